@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace tamvo {
+
+/// How a cell is read as a number. Either way the first character that does not belong to the number ends it, a comma
+/// too, and a text that does not begin with a number reads as 0.
+enum class NumberSyntax {
+    Decimal, ///< leading blanks, a sign, digits, a point, an exponent
+    Lenient, ///< the same, with blanks, tabs and line feeds ignored anywhere; &H is hexadecimal and &O octal
+};
+
+double ReadNumber(const QString& text, NumberSyntax syntax);
+
+/// Plain decimal text of up to 15 significant digits: no exponent, no grouping, no trailing zeros, no "-0".
+QString NumberToText(double number);
+
+/// Returns the number, or refuses one that has overflowed.
+double Finite(double number);
+
+} // namespace tamvo
