@@ -1,0 +1,60 @@
+#include "schema/dialect.h"
+
+namespace tamvo::schema {
+
+QStringList Dialect::Script() const
+{
+    QStringList script = Opening();
+    for (const Table& table : Tables())
+        script << TableAndIndexes(table);
+    for (const Procedure& procedure : Procedures()) {
+        QString body = procedure.Body(*this).join(";\n") + ';';
+        script << CreateProcedure(procedure, "    " + body.replace("\n", "\n    "));
+    }
+    return script << Closing();
+}
+
+QStringList Dialect::TableAndIndexes(const Table& table) const
+{
+    QString definitions = List(
+        table.columns, [this](const Column& column) { return column.name + ' ' + Definition(column); }, ",\n    ");
+    if (table.IsStock())
+        definitions += ",\n    PRIMARY KEY (HWKC_HWCKNO, HWKC_HWBMNO)";
+
+    QStringList statements{CreateTable(table, "(\n    " + definitions + "\n)")};
+    for (const Column& column : table.columns) {
+        const bool leadsPrimaryKey = table.IsStock() && &column == &table.columns.front();
+        if (column.IsForeignKey() && !leadsPrimaryKey)
+            statements << CreateIndex(column.name + "_INDEX", table, column.name);
+    }
+    return statements;
+}
+
+QString Dialect::Definition(const Column& column) const
+{
+    if (column.role == Role::Identity)
+        return IdentityDefinition();
+    if (column.role == Role::Stock)
+        return TypeName(column.type) + " NULL DEFAULT 0";
+
+    const QString definition = TypeName(column.type) + " NOT NULL";
+    if (column.IsForeignKey())
+        return definition + " REFERENCES " + column.refersTo;
+    if (column.type == Type::Key)
+        return definition + " UNIQUE";
+    if (column.role == Role::Kind)
+        return definition + " CHECK (" + column.name + " IN (1, 2))";
+    return definition + (column.type == Type::Text ? " DEFAULT ''" : " DEFAULT 0");
+}
+
+QString Dialect::CreateTable(const Table& table, const QString& definitions) const
+{
+    return QString("CREATE TABLE IF NOT EXISTS %1 %2;").arg(table.name, definitions);
+}
+
+QString Dialect::CreateIndex(const QString& name, const Table& table, const QString& columns) const
+{
+    return QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3);").arg(name, table.name, columns);
+}
+
+} // namespace tamvo::schema

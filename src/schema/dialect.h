@@ -1,0 +1,69 @@
+#pragma once
+
+#include "schema/procedures.h"
+
+namespace tamvo::schema {
+
+/// What differs between the database engines. The tables and the bodies of the procedures are the same for all.
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+
+    /// The statements that set up an empty database. On a server they can be run again and destroy nothing.
+    QStringList Script() const;
+
+    /// The value of an input inside a procedure.
+    virtual QString Parameter(const Column& input) const = 0;
+    /// "column = its parameter", as a condition or as an assignment.
+    QString Matches(const Column& input) const { return input.name + " = " + Parameter(input); }
+
+    /// The number, rounded to six decimals.
+    virtual QString Exact(const QString& number) const { return "CAST(" + number + " AS decimal(24, 6))"; }
+    virtual QString Today() const = 0;
+    virtual QString TimeOfDay() const = 0;
+    /// The condition that a text is too long for the engine's indexes; empty where there is no limit.
+    virtual QString TooLongForKey(const QString& text) const = 0;
+
+    /// The statement that ends the procedure with `message` when `condition` holds.
+    virtual QString Refuse(const QString& condition, const QString& message) const = 0;
+    /// The statements that run `insert` and fill the procedure's outputs.
+    virtual QStringList Returning(const QString& insert, const Procedure& procedure) const = 0;
+    /// The identity of the row that `Returning` has just inserted.
+    virtual QString NewIdentity(const Table& table) const = 0;
+
+protected:
+    static constexpr int LongestKey = 400;
+
+    virtual QStringList Opening() const = 0;
+    virtual QStringList Closing() const { return {}; }
+    virtual QString TypeName(Type type) const = 0;
+    virtual QString IdentityDefinition() const = 0;
+    virtual QString CreateTable(const Table& table, const QString& definitions) const;
+    virtual QString CreateIndex(const QString& name, const Table& table, const QString& columns) const;
+    virtual QStringList CreateProcedure(const Procedure& procedure, const QString& body) const = 0;
+
+    /// The columns, each put into words by `text`, as a comma-separated list.
+    template <class Text>
+    static QString List(const std::vector<Column>& columns, Text text, const char* separator = ", ")
+    {
+        QStringList items;
+        for (const Column& column : columns)
+            items << std::invoke(text, column);
+        return items.join(separator);
+    }
+
+private:
+    QString Definition(const Column& column) const;
+    QStringList TableAndIndexes(const Table& table) const;
+};
+
+const Dialect& Sqlite();
+const Dialect& PostgreSql();
+const Dialect& SqlServer();
+
+/// SQLite has no stored procedures. There each one is a view whose trigger holds the body: the first statement calls
+/// it with the inputs bound, and the second reads the outputs of an insert inside the same transaction.
+QString SqliteCall(const Procedure& procedure);
+QString SqliteOutputs(const Procedure& procedure);
+
+} // namespace tamvo::schema

@@ -1,0 +1,155 @@
+#include "schema/procedures.h"
+
+#include "schema/dialect.h"
+#include "schema/stock_rules.h"
+
+#include <algorithm>
+
+namespace tamvo::schema {
+namespace {
+
+QString Exists(const Table& table, const QString& condition)
+{
+    return QString("EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(table.name, condition);
+}
+
+QString RefuseMissing(const Dialect& sql, const Table& table, const Column& input)
+{
+    QString missing = "NOT " + Exists(table, table.Identity().name + " = " + sql.Parameter(input));
+    if (input.role == Role::OrderLine)
+        missing.prepend(sql.Parameter(input) + " <> 0 AND ");
+    return sql.Refuse(missing, "该记录已被删除，不能存盘！");
+}
+
+/// The refusals of an insert or an update, in the order of its parameters.
+QStringList CheckInputs(const Dialect& sql, const Procedure& procedure)
+{
+    const Table& table = *procedure.table;
+    QStringList checks;
+    for (const Column& input : procedure.inputs) {
+        if (input.role == Role::Identity) {
+            checks << RefuseMissing(sql, table, input);
+        } else if (!input.refersTo.isEmpty()) {
+            checks << RefuseMissing(sql, TableNamed(input.refersTo), input);
+        } else if (input.role == Role::Quantity || input.role == Role::Counted) {
+            checks << sql.Refuse("ABS(" + sql.Parameter(input) + ") >= 1000000000", "数量过大，不能存盘！");
+        } else if (input.type == Type::Key) {
+            if (const QString tooLong = sql.TooLongForKey(sql.Parameter(input)); !tooLong.isEmpty())
+                checks << sql.Refuse(tooLong, "编码、名称或单号过长，不能存盘！");
+            QString twin = sql.Matches(input);
+            if (procedure.action == Procedure::Update)
+                twin += " AND NOT " + sql.Matches(table.Identity());
+            checks << sql.Refuse(Exists(table, twin), input.duplicateRefusal);
+        }
+    }
+    return checks;
+}
+
+QStringList InsertBody(const Dialect& sql, const Procedure& procedure)
+{
+    const Table& table = *procedure.table;
+    QStringList names;
+    QStringList values;
+    const auto set = [&](const Column& column, const QString& value) {
+        names << column.name;
+        values << value;
+    };
+    for (const Column& column : table.columns) {
+        if (column.IsInserted())
+            set(column, sql.Parameter(column));
+        else if (column.role == Role::Adjustment)
+            set(column, FirstAdjustment(sql, table));
+        else if (column.role == Role::EntryDate)
+            set(column, sql.Today());
+        else if (column.role == Role::EntryTime)
+            set(column, sql.TimeOfDay());
+    }
+    const QString insert =
+        QString("INSERT INTO %1 (%2)\nVALUES (%3)").arg(table.name, names.join(", "), values.join(", "));
+    return CheckInputs(sql, procedure) << sql.Returning(insert, procedure)
+                                       << Post(sql, table, table.Identity().name + " = " + sql.NewIdentity(table));
+}
+
+QStringList UpdateBody(const Dialect& sql, const Procedure& procedure)
+{
+    const Table& table = *procedure.table;
+    const QString row = sql.Matches(table.Identity());
+    QStringList changes;
+    for (const Column& column : table.columns) {
+        if (column.IsUpdated())
+            changes << sql.Matches(column);
+        else if (column.role == Role::Adjustment)
+            changes << column.name + " = " + ChangedAdjustment(sql, table);
+    }
+    const QString update = QString("UPDATE %1 SET\n    %2\nWHERE %3").arg(table.name, changes.join(",\n    "), row);
+    return CheckInputs(sql, procedure) << Unpost(sql, table, row) << update << Post(sql, table, row);
+}
+
+QStringList DeleteRows(const Dialect& sql, const Table& table, const QString& condition)
+{
+    return Unpost(sql, table, condition) << QString("DELETE FROM %1 WHERE %2").arg(table.name, condition);
+}
+
+/// A header takes its lines with it, and a master record its empty stock rows. Any other row that refers to the
+/// record keeps it from being deleted.
+QStringList DeleteBody(const Dialect& sql, const Table& table)
+{
+    QStringList uses;
+    QStringList body;
+    for (const Table& other : Tables()) {
+        for (const Column& column : other.columns) {
+            if (!column.IsForeignKey() || column.refersTo != table.name)
+                continue;
+            const QString refers = column.name + " = " + sql.Parameter(table.Identity());
+            if (column.role != Role::Header)
+                uses << Exists(other, other.IsStock() ? refers + " AND " + StockIsNotZero : refers);
+            if (column.role == Role::Header || other.IsStock())
+                body << DeleteRows(sql, other, refers);
+        }
+    }
+    if (!uses.isEmpty())
+        body.prepend(sql.Refuse(uses.join("\n    OR "), "该资料已被单据或库存使用，不能删除！"));
+    return body << DeleteRows(sql, table, sql.Matches(table.Identity()));
+}
+
+std::vector<Column> ColumnsThat(const Table& table, bool (Column::*test)() const, std::vector<Column> first = {})
+{
+    std::ranges::copy_if(table.columns, std::back_inserter(first), test);
+    return first;
+}
+
+} // namespace
+
+QStringList Procedure::Body(const Dialect& sql) const
+{
+    if (action == Delete)
+        return DeleteBody(sql, *table);
+    return action == Insert ? InsertBody(sql, *this) : UpdateBody(sql, *this);
+}
+
+const std::vector<Procedure>& Procedures()
+{
+    static const std::vector<Procedure> procedures = [] {
+        std::vector<Procedure> all;
+        for (const Table& table : Tables()) {
+            if (table.IsStock())
+                continue;
+            all.push_back({table.name + "_INSERT", Procedure::Insert, &table, ColumnsThat(table, &Column::IsInserted),
+                           ColumnsThat(table, &Column::IsReturned)});
+            all.push_back({table.name + "_UPDATE", Procedure::Update, &table,
+                           ColumnsThat(table, &Column::IsUpdated, {table.Identity()})});
+            all.push_back({table.name + "_DELETE", Procedure::Delete, &table, {table.Identity()}});
+        }
+        return all;
+    }();
+    return procedures;
+}
+
+const Procedure* FindProcedure(QStringView name)
+{
+    const auto found = std::ranges::find_if(
+        Procedures(), [name](const Procedure& each) { return name.compare(each.name, Qt::CaseInsensitive) == 0; });
+    return found == Procedures().end() ? nullptr : &*found;
+}
+
+} // namespace tamvo::schema

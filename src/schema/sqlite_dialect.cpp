@@ -1,0 +1,85 @@
+#include "schema/dialect.h"
+
+namespace tamvo::schema {
+namespace {
+
+class SqliteDialect : public Dialect {
+public:
+    QString Parameter(const Column& input) const override { return "NEW." + input.name; }
+    QString Exact(const QString& number) const override { return "ROUND(" + number + ", 6)"; }
+    QString Today() const override { return "date('now', 'localtime')"; }
+    QString TimeOfDay() const override { return "time('now', 'localtime')"; }
+    QString TooLongForKey(const QString& /*text*/) const override { return {}; }
+
+    QString Refuse(const QString& condition, const QString& message) const override
+    {
+        return QString("SELECT RAISE(ABORT, '%1') WHERE %2").arg(message, condition);
+    }
+
+    QStringList Returning(const QString& insert, const Procedure& /*procedure*/) const override { return {insert}; }
+
+    // There is one writer at a time and identities only grow.
+    QString NewIdentity(const Table& table) const override
+    {
+        return QString("(SELECT MAX(%1) FROM %2)").arg(table.Identity().name, table.name);
+    }
+
+    static QString Names(const std::vector<Column>& columns) { return List(columns, &Column::name); }
+
+    static QString ForEach(const std::vector<Column>& columns, const char* text)
+    {
+        return List(columns, [text](const Column&) { return text; });
+    }
+
+protected:
+    QStringList Opening() const override { return {}; }
+    QString IdentityDefinition() const override { return "INTEGER PRIMARY KEY AUTOINCREMENT"; }
+
+    QString TypeName(Type type) const override
+    {
+        switch (type) {
+        case Type::Flag:
+        case Type::Identity:
+            return "INTEGER";
+        case Type::Number:
+        case Type::Figure:
+            return "REAL";
+        default:
+            return "TEXT COLLATE NOCASE";
+        }
+    }
+
+    QString CreateTable(const Table& table, const QString& definitions) const override
+    {
+        return Dialect::CreateTable(table, table.IsStock() ? definitions + " WITHOUT ROWID" : definitions);
+    }
+
+    QStringList CreateProcedure(const Procedure& procedure, const QString& body) const override
+    {
+        return {QString("CREATE VIEW %1 (%2) AS SELECT %3 WHERE 0;")
+                    .arg(procedure.name, Names(procedure.inputs), ForEach(procedure.inputs, "NULL")),
+                QString("CREATE TRIGGER %1_BODY INSTEAD OF INSERT ON %1 BEGIN\n%2\nEND;").arg(procedure.name, body)};
+    }
+};
+
+} // namespace
+
+const Dialect& Sqlite()
+{
+    static const SqliteDialect dialect;
+    return dialect;
+}
+
+QString SqliteCall(const Procedure& procedure)
+{
+    return QString("INSERT INTO %1 VALUES (%2)").arg(procedure.name, SqliteDialect::ForEach(procedure.inputs, "?"));
+}
+
+QString SqliteOutputs(const Procedure& procedure)
+{
+    const Table& table = *procedure.table;
+    return QString("SELECT %1 FROM %2 WHERE %3 = %4")
+        .arg(SqliteDialect::Names(procedure.outputs), table.name, table.Identity().name, Sqlite().NewIdentity(table));
+}
+
+} // namespace tamvo::schema

@@ -1,0 +1,115 @@
+#include "schema/dialect.h"
+
+namespace tamvo::schema {
+namespace {
+
+class SqlServerDialect : public Dialect {
+public:
+    QString Parameter(const Column& input) const override { return '@' + input.name; }
+    QString Today() const override { return "CONVERT(nchar(10), @now, 23)"; }
+    QString TimeOfDay() const override { return "CONVERT(nchar(8), @now, 108)"; }
+
+    QString TooLongForKey(const QString& text) const override
+    {
+        return QString("DATALENGTH(%1) > 2 * %2").arg(text).arg(LongestKey);
+    }
+
+    QString Refuse(const QString& condition, const QString& message) const override
+    {
+        return QString("IF %1\n    THROW 50000, N'%2', 1").arg(condition, message);
+    }
+
+    QStringList Returning(const QString& insert, const Procedure& procedure) const override
+    {
+        const auto take = [this](const Column& output) { return Parameter(output) + " = " + output.name; };
+        const Table& table = *procedure.table;
+        return {insert, QString("SELECT %1 FROM %2 WHERE %3 = CAST(SCOPE_IDENTITY() AS bigint)")
+                            .arg(List(procedure.outputs, take), table.name, table.Identity().name)};
+    }
+
+    QString NewIdentity(const Table& table) const override { return Parameter(table.Identity()); }
+
+protected:
+    QStringList Opening() const override
+    {
+        // The byte order mark tells the server's tools that the file is UTF-8.
+        return {
+            QChar(QChar::ByteOrderMark) +
+                QString("-- Sets up a Tamvo database on SQL Server 2016 SP1 or later. Run it inside that database.\n"
+                        "-- It can be run again: it renews the procedures and leaves the data alone."),
+            "SET ANSI_NULLS ON;\nSET QUOTED_IDENTIFIER ON;\nGO",
+            "-- Readers take no locks, so they cannot deadlock with the one writer.\n"
+            "IF EXISTS (SELECT 1 FROM sys.databases WHERE name = DB_NAME() AND is_read_committed_snapshot_on = 0)\n"
+            "    ALTER DATABASE CURRENT SET READ_COMMITTED_SNAPSHOT ON WITH NO_WAIT;\nGO"};
+    }
+
+    QString IdentityDefinition() const override { return "bigint IDENTITY(1, 1) PRIMARY KEY"; }
+
+    QString TypeName(Type type) const override
+    {
+        constexpr const char* caseBlind = " COLLATE Chinese_Simplified_Pinyin_100_CI_AS";
+        switch (type) {
+        case Type::Flag:
+            return "smallint";
+        case Type::Identity:
+            return "bigint";
+        case Type::Number:
+            return "float";
+        case Type::Figure:
+            return "decimal(24, 6)";
+        case Type::Key:
+            return QString("nvarchar(%1)").arg(LongestKey) + caseBlind;
+        default:
+            return QString("nvarchar(max)") + caseBlind;
+        }
+    }
+
+    QString CreateTable(const Table& table, const QString& definitions) const override
+    {
+        return QString("IF OBJECT_ID(N'%1', N'U') IS NULL\nCREATE TABLE %1 %2;\nGO").arg(table.name, definitions);
+    }
+
+    QString CreateIndex(const QString& name, const Table& table, const QString& columns) const override
+    {
+        return QString("IF INDEXPROPERTY(OBJECT_ID(N'%2'), N'%1', 'IndexID') IS NULL\nCREATE INDEX %1 ON %2 (%3);\nGO")
+            .arg(name, table.name, columns);
+    }
+
+    QStringList CreateProcedure(const Procedure& procedure, const QString& body) const override
+    {
+        // A text parameter has no length of its own, because the server would cut a longer value without a word.
+        const auto declaration = [this](const Column& column) {
+            const bool text = column.type == Type::Text || column.type == Type::Key;
+            return Parameter(column) + ' ' + (text ? "nvarchar(max)" : TypeName(column.type));
+        };
+        QString parameters = List(procedure.inputs, declaration, ",\n    ");
+        for (const Column& output : procedure.outputs)
+            parameters +=
+                ",\n    " + Parameter(output) + (output.type == Type::Text ? " nvarchar(10)" : " bigint") + " OUTPUT";
+
+        return {
+            QString("CREATE OR ALTER PROCEDURE %1\n    %2\nAS\nBEGIN\n"
+                    "    SET NOCOUNT ON;\n"
+                    "    SET XACT_ABORT ON;\n"
+                    "    BEGIN TRANSACTION;\n"
+                    "    DECLARE @turn int;\n"
+                    "    EXEC @turn = sp_getapplock @Resource = N'Tamvo', @LockMode = 'Exclusive', @LockTimeout = %3;\n"
+                    "    IF @turn < 0\n"
+                    "        THROW 50000, N'%4', 1;\n"
+                    "    DECLARE @now datetime = GETDATE();\n"
+                    "%5\n"
+                    "    COMMIT TRANSACTION;\n"
+                    "END;\nGO")
+                .arg(procedure.name, parameters, QString::number(SecondsToWaitForTurn * 1000), BusyRefusal, body)};
+    }
+};
+
+} // namespace
+
+const Dialect& SqlServer()
+{
+    static const SqlServerDialect dialect;
+    return dialect;
+}
+
+} // namespace tamvo::schema

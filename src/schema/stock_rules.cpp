@@ -1,0 +1,123 @@
+#include "schema/stock_rules.h"
+
+#include <algorithm>
+
+namespace tamvo::schema {
+namespace {
+
+constexpr const char* Balance = "COALESCE(HWKCLQTY, 0) + COALESCE(HWKCIQTY, 0) - COALESCE(HWKCOQTY, 0)";
+
+/// The quantity that a line moves, negative on a return.
+QString SignedQuantity(const Dialect& sql, const Table& lines)
+{
+    if (const Column* adjustment = lines.Find(Role::Adjustment))
+        return adjustment->name;
+
+    QString quantity = sql.Exact(lines.Find(Role::Quantity)->name);
+    const Column& header = *lines.Find(Role::Header);
+    const Table& headers = TableNamed(header.refersTo);
+    if (const Column* kind = headers.Find(Role::Kind)) {
+        quantity += QString(" * (SELECT CASE %1 WHEN 1 THEN 1 ELSE -1 END FROM %2 WHERE %3 = %4)")
+                        .arg(kind->name, headers.name, headers.Identity().name, header.name);
+    }
+    return quantity;
+}
+
+/// A query with one row for each line and warehouse: a positive QTY is received, a negative one issued.
+QString Moves(const Dialect& sql, const Table& lines, const QString& condition)
+{
+    QStringList moves;
+    for (const Column& warehouse : lines.columns) {
+        if (warehouse.flow == 0)
+            continue;
+        moves << QString("SELECT %1 AS CK, %2 AS BM, %3%4 AS QTY FROM %5 WHERE %6")
+                     .arg(warehouse.name, lines.Find(Role::Goods)->name, warehouse.flow < 0 ? "-" : "",
+                          SignedQuantity(sql, lines), lines.name, condition);
+    }
+    return moves.join("\n    UNION ALL ");
+}
+
+QString OpenStockRows(const QString& moves)
+{
+    return QString("INSERT INTO HWKCREC (HWKC_HWCKNO, HWKC_HWBMNO)\n"
+                   "SELECT DISTINCT CK, BM FROM (\n"
+                   "    %1) MOVES\n"
+                   "WHERE NOT EXISTS (SELECT 1 FROM HWKCREC WHERE HWKC_HWCKNO = CK AND HWKC_HWBMNO = BM)")
+        .arg(moves);
+}
+
+QString MoveStock(const Dialect& sql, const QString& moves, const QString& sign)
+{
+    return QString("UPDATE HWKCREC SET\n"
+                   "    HWKCIQTY = %1,\n"
+                   "    HWKCOQTY = %2,\n"
+                   "    HWKCQTY = %3\n"
+                   "FROM (SELECT CK, BM, SUM(CASE WHEN QTY > 0 THEN QTY ELSE 0 END) AS RECEIVED,\n"
+                   "    SUM(CASE WHEN QTY < 0 THEN -QTY ELSE 0 END) AS ISSUED FROM (\n"
+                   "    %4) MOVES GROUP BY CK, BM) TOTALS\n"
+                   "WHERE HWKC_HWCKNO = CK AND HWKC_HWBMNO = BM")
+        .arg(sql.Exact("COALESCE(HWKCIQTY, 0)" + sign + "RECEIVED"),
+             sql.Exact("COALESCE(HWKCOQTY, 0)" + sign + "ISSUED"), sql.Exact(Balance + sign + "(RECEIVED - ISSUED)"),
+             moves);
+}
+
+QString FollowOrders(const Dialect& sql, const Table& lines, const QString& condition, const QString& sign)
+{
+    const Column& link = *lines.Find(Role::OrderLine);
+    const Table& orders = TableNamed(link.refersTo);
+    const QString fulfilled = orders.Find(Role::Fulfilled)->name;
+    return QString("UPDATE %1 SET %2 = %3\n"
+                   "FROM (SELECT LINK, SUM(QTY) AS TOTAL FROM (\n"
+                   "    SELECT %4 AS LINK, %5 AS QTY FROM %6 WHERE %7) MOVES GROUP BY LINK) TOTALS\n"
+                   "WHERE %8 = LINK")
+        .arg(orders.name, fulfilled, sql.Exact(fulfilled + sign + "TOTAL"), link.name, SignedQuantity(sql, lines),
+             lines.name, condition, orders.Identity().name);
+}
+
+QStringList Book(const Dialect& sql, const Table& lines, const QString& condition, const QString& sign)
+{
+    const QString moves = Moves(sql, lines, condition);
+    if (moves.isEmpty())
+        return {};
+    QStringList statements{OpenStockRows(moves), MoveStock(sql, moves, sign)};
+    if (lines.Find(Role::OrderLine))
+        statements << FollowOrders(sql, lines, condition, sign);
+    return statements;
+}
+
+const Column& CountedWarehouse(const Table& lines)
+{
+    return *std::ranges::find(lines.columns, +1, &Column::flow);
+}
+
+} // namespace
+
+QStringList Post(const Dialect& sql, const Table& lines, const QString& condition)
+{
+    return Book(sql, lines, condition, " + ");
+}
+
+QStringList Unpost(const Dialect& sql, const Table& lines, const QString& condition)
+{
+    return Book(sql, lines, condition, " - ");
+}
+
+QString FirstAdjustment(const Dialect& sql, const Table& lines)
+{
+    return sql.Exact(QString("%1 - COALESCE((SELECT %2 FROM HWKCREC WHERE HWKC_HWCKNO = %3 AND HWKC_HWBMNO = %4), 0)")
+                         .arg(sql.Exact(sql.Parameter(*lines.Find(Role::Counted))), Balance,
+                              sql.Parameter(CountedWarehouse(lines)), sql.Parameter(*lines.Find(Role::Goods))));
+}
+
+QString ChangedAdjustment(const Dialect& sql, const Table& lines)
+{
+    const Column& counted = *lines.Find(Role::Counted);
+    const QString shifted =
+        QString("%1 + %2 - %3")
+            .arg(lines.Find(Role::Adjustment)->name, sql.Exact(sql.Parameter(counted)), sql.Exact(counted.name));
+    return QString("CASE WHEN %1 AND %2\n        THEN %3\n        ELSE %4 END")
+        .arg(sql.Matches(CountedWarehouse(lines)), sql.Matches(*lines.Find(Role::Goods)), sql.Exact(shifted),
+             FirstAdjustment(sql, lines));
+}
+
+} // namespace tamvo::schema

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+/// The database, described once. The embedded database and both server scripts are made from this description.
+namespace tamvo::schema {
+
+enum class Type {
+    Flag,     ///< a 16-bit integer
+    Identity, ///< a positive whole number, which travels as a double
+    Number,   ///< a double, stored as it was sent
+    Figure,   ///< a quantity that the database adds up, exact to six decimals
+    Text,     ///< text of any length, compared without regard to letter case
+    Key,      ///< text that is unique in its table, likewise compared
+};
+
+/// What a column means to the procedures.
+enum class Role {
+    // Given to the insert and to the update.
+    Value,
+    Reference, ///< a master record, which cannot be deleted while this row exists
+    Goods,     ///< the reference to a line's goods
+    Quantity,  ///< how much stock a line moves
+    Counted,   ///< the balance that a count line sets
+
+    // Given to the insert only.
+    Kind,      ///< 1 or 2; a document of kind 2 is a return, whose lines move the other way
+    Header,    ///< a line's document, with which it is deleted
+    OrderLine, ///< the order line that a line fulfils, or 0
+
+    // Kept by the database.
+    Fulfilled,  ///< how much of an order line was delivered or received
+    Adjustment, ///< how much stock a count line moved
+    Stock,      ///< a figure of the stock table
+
+    // Kept by the database and returned by the insert.
+    EntryDate,
+    EntryTime,
+    Identity,
+};
+
+struct Column {
+    QString name;
+    Type type;
+    Role role = Role::Value;
+    QString refersTo;         ///< the table whose identity the column holds
+    QString duplicateRefusal; ///< of a key
+    int flow = 0;             ///< of a line's warehouse: +1 when the goods go into it, -1 when they come out
+
+    bool IsUpdated() const { return role <= Role::Counted; }
+    bool IsInserted() const { return role <= Role::OrderLine; }
+    bool IsReturned() const { return role >= Role::EntryDate; }
+    bool IsForeignKey() const { return !refersTo.isEmpty() && role != Role::OrderLine; }
+};
+
+/// The columns stand in the order of the procedures' parameters.
+struct Table {
+    QString name;
+    std::vector<Column> columns;
+
+    const Column* Find(Role role) const;
+    const Column& Identity() const { return columns.back(); }
+    bool IsStock() const { return Find(Role::Stock) != nullptr; }
+};
+
+/// Every table, each after the tables that it refers to.
+const std::vector<Table>& Tables();
+
+const Table& TableNamed(const QString& name);
+
+} // namespace tamvo::schema
