@@ -1,0 +1,52 @@
+#include "db/command.h"
+
+#include "base/app_error.h"
+#include "base/number_text.h"
+#include "schema/procedures.h"
+
+#include <QRegularExpression>
+
+namespace tamvo {
+namespace {
+
+Value AsParameter(const Value& value, schema::Type type)
+{
+    switch (type) {
+    case schema::Type::Text:
+    case schema::Type::Key:
+        return value.Text();
+    case schema::Type::Flag:
+        return Value(QVariant::fromValue(static_cast<short>(value.Integer())));
+    default:
+        return Finite(value.Number());
+    }
+}
+
+} // namespace
+
+void Command::Prepare(const QString& callText, const Values& inputs)
+{
+    mProcedure = nullptr;
+    mInputs.clear();
+    mOutputs.clear();
+
+    static const QRegularExpression call(R"(^\{CALL (\w+)\([?,]*\)\}$)");
+    const schema::Procedure* procedure = schema::FindProcedure(call.match(callText).captured(1));
+    if (!procedure || inputs.size() != procedure->inputs.size() ||
+        callText.count('?') != std::ssize(procedure->inputs) + std::ssize(procedure->outputs))
+        throw AppError("存储过程调用不正确：" + callText);
+
+    for (std::size_t position = 0; position < inputs.size(); ++position)
+        mInputs.push_back(AsParameter(inputs[position], procedure->inputs[position].type));
+    mCallText = callText;
+    mProcedure = procedure;
+}
+
+void Command::Execute()
+{
+    if (!mProcedure)
+        throw AppError("尚未指定存储过程！");
+    mOutputs = mConnection.Call(mCallText, *mProcedure, mInputs);
+}
+
+} // namespace tamvo

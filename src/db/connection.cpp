@@ -1,0 +1,167 @@
+#include "db/connection.h"
+
+#include "db/database_error.h"
+#include "db/select_aliases.h"
+#include "db/transaction.h"
+#include "schema/dialect.h"
+
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <optional>
+
+namespace tamvo {
+
+Connection::Connection(Kind kind, const QString& source)
+    : mDatabase(QSqlDatabase::addDatabase(kind == Kind::Odbc ? "QODBC" : "QSQLITE", QUuid::createUuid().toString()))
+{
+    mDatabase.setDatabaseName(source);
+    if (kind == Kind::SqliteFile)
+        mDatabase.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(schema::SecondsToWaitForTurn * 1000));
+    if (!mDatabase.open()) {
+        const auto close = qScopeGuard([this] { Close(); });
+        throw DatabaseError(*mDatabase.driver(), mDatabase.lastError());
+    }
+}
+
+Connection::~Connection()
+{
+    Close();
+}
+
+void Connection::Close()
+{
+    const QString name = mDatabase.connectionName();
+    mPrepared.clear();
+    mDatabase = {};
+    QSqlDatabase::removeDatabase(name);
+}
+
+Rows Connection::Execute(const QString& sql, const Values& parameters)
+{
+    // A text without parameters may hold an identity, so it is not worth keeping prepared.
+    if (parameters.empty()) {
+        Statement statement = NewStatement();
+        if (!statement->exec(Adapted(sql)))
+            throw DatabaseError(*mDatabase.driver(), statement->lastError());
+        return Rows(std::move(statement));
+    }
+    Statement statement = Prepared(sql, parameters);
+    Run(sql, *statement);
+    return Rows(std::move(statement));
+}
+
+Values Connection::Call(const QString& callText, const schema::Procedure& procedure, const Values& inputs)
+{
+    return IsEmbedded() ? CallEmbedded(procedure, inputs) : CallServer(callText, procedure, inputs);
+}
+
+Values Connection::CallEmbedded(const schema::Procedure& procedure, const Values& inputs)
+{
+    std::optional<Transaction> own;
+    if (!mInTransaction)
+        own.emplace(*this);
+
+    Execute(schema::SqliteCall(procedure), inputs);
+    Values outputs;
+    if (!procedure.outputs.empty()) {
+        const QString sql = schema::SqliteOutputs(procedure);
+        const Statement statement = Prepared(sql, {});
+        Run(sql, *statement);
+        outputs = Rows(statement).Fields();
+    }
+
+    if (own)
+        own->Commit();
+    return outputs;
+}
+
+Values Connection::CallServer(const QString& callText, const schema::Procedure& procedure, const Values& inputs)
+{
+    const Statement statement = Prepared(callText, inputs);
+    const int firstOutput = static_cast<int>(inputs.size());
+    int position = firstOutput;
+    for (const schema::Column& output : procedure.outputs) {
+        // The driver writes a text output into the string that it is given, which must be long enough.
+        const QVariant room = output.type == schema::Type::Text ? QVariant(QString(32, ' ')) : QVariant(0.0);
+        statement->bindValue(position++, room, QSql::Out);
+    }
+    Run(callText, *statement);
+
+    Values outputs;
+    for (int output = firstOutput; output < position; ++output)
+        outputs.emplace_back(statement->boundValue(output));
+    statement->finish();
+    return outputs;
+}
+
+void Connection::Begin()
+{
+    if (mInTransaction)
+        throw AppError("上一个事务尚未结束！");
+    // IMMEDIATE takes the write lock at once, so that writers queue instead of failing half-way.
+    if (IsEmbedded())
+        Execute("BEGIN IMMEDIATE");
+    else if (!mDatabase.transaction())
+        throw DatabaseError(*mDatabase.driver(), mDatabase.lastError());
+    mInTransaction = true;
+}
+
+void Connection::Commit()
+{
+    if (IsEmbedded())
+        Execute("COMMIT");
+    else if (!mDatabase.commit())
+        throw DatabaseError(*mDatabase.driver(), mDatabase.lastError());
+    mInTransaction = false;
+}
+
+void Connection::Rollback() noexcept
+{
+    // A rollback fails only when the transaction or the connection is gone already, and that has been reported.
+    mDatabase.rollback();
+    mInTransaction = false;
+}
+
+bool Connection::IsEmbedded() const
+{
+    return mDatabase.driver()->dbmsType() == QSqlDriver::SQLite;
+}
+
+QString Connection::Adapted(const QString& sql) const
+{
+    return mDatabase.driver()->dbmsType() == QSqlDriver::MSSqlServer ? sql : WithStandardAliases(sql);
+}
+
+Connection::Statement Connection::NewStatement() const
+{
+    auto statement = std::make_shared<QSqlQuery>(mDatabase);
+    statement->setForwardOnly(true);
+    return statement;
+}
+
+Connection::Statement Connection::Prepared(const QString& sql, const Values& parameters)
+{
+    Statement& kept = mPrepared[sql];
+    const bool stillBeingRead = kept.use_count() > 1;
+    if (!kept || stillBeingRead) {
+        Statement fresh = NewStatement();
+        if (!fresh->prepare(Adapted(sql)))
+            throw DatabaseError(*mDatabase.driver(), fresh->lastError());
+        kept = std::move(fresh);
+    }
+    int position = 0;
+    for (const Value& parameter : parameters)
+        kept->bindValue(position++, parameter.Variant());
+    return kept;
+}
+
+void Connection::Run(const QString& sql, QSqlQuery& prepared)
+{
+    if (prepared.exec())
+        return;
+    mPrepared.remove(sql);
+    throw DatabaseError(*mDatabase.driver(), prepared.lastError());
+}
+
+} // namespace tamvo

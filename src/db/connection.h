@@ -1,0 +1,53 @@
+#pragma once
+
+#include "db/rows.h"
+
+#include <QSqlDatabase>
+
+namespace tamvo {
+
+namespace schema {
+struct Procedure;
+}
+
+/// An open connection to the embedded database or to a server. Callers write their queries for SQL Server; the
+/// connection adapts them where another engine needs it.
+class Connection {
+public:
+    enum class Kind { SqliteFile, Odbc };
+
+    /// `source` is the path of an existing file or an ODBC connection string.
+    Connection(Kind kind, const QString& source);
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    /// Runs a statement with one value bound to each question mark.
+    Rows Execute(const QString& sql, const Values& parameters = {});
+
+    /// Calls a stored procedure and returns its outputs.
+    Values Call(const QString& callText, const schema::Procedure& procedure, const Values& inputs);
+
+private:
+    friend class Transaction;
+    using Statement = std::shared_ptr<QSqlQuery>;
+
+    void Begin();
+    void Commit();
+    void Rollback() noexcept;
+
+    void Close();
+    bool IsEmbedded() const;
+    QString Adapted(const QString& sql) const;
+    Statement NewStatement() const;
+    Statement Prepared(const QString& sql, const Values& parameters);
+    void Run(const QString& sql, QSqlQuery& prepared);
+    Values CallEmbedded(const schema::Procedure& procedure, const Values& inputs);
+    Values CallServer(const QString& callText, const schema::Procedure& procedure, const Values& inputs);
+
+    QSqlDatabase mDatabase;
+    QHash<QString, Statement> mPrepared;
+    bool mInTransaction = false;
+};
+
+} // namespace tamvo

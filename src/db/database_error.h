@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/app_error.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+
+namespace tamvo {
+
+/// What the database said, without the driver's wrapping.
+AppError DatabaseError(const QSqlDriver& driver, const QSqlError& error);
+
+} // namespace tamvo

@@ -1,0 +1,40 @@
+#include "db/value.h"
+
+#include "base/app_error.h"
+#include "base/number_text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tamvo {
+
+QString Value::Text() const
+{
+    return NotNull().typeId() == QMetaType::Double ? NumberToText(mVariant.toDouble()) : mVariant.toString();
+}
+
+double Value::Number() const
+{
+    bool isNumber = false;
+    const double number = NotNull().toDouble(&isNumber);
+    if (!isNumber)
+        throw AppError("数据库中的值不是数字，无法读取！");
+    return number;
+}
+
+int Value::Integer() const
+{
+    const double whole = std::nearbyint(Number());
+    if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
+        throw AppError("数值超出范围！");
+    return static_cast<int>(whole);
+}
+
+const QVariant& Value::NotNull() const
+{
+    if (IsNull())
+        throw AppError("数据库中的值为空，无法读取！");
+    return mVariant;
+}
+
+} // namespace tamvo

@@ -1,0 +1,121 @@
+#include "shell/settings.h"
+
+#include "base/app_error.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <filesystem>
+
+namespace tamvo {
+namespace {
+
+QString OwnFolder(QStandardPaths::StandardLocation location)
+{
+    return QStandardPaths::writableLocation(location) + "/Tamvo/";
+}
+
+/// A value is the rest of its line, whatever it holds. An unknown section or key is an error: a misspelt "server" would
+/// otherwise send the firm's documents into the embedded database.
+Settings Parse(const QString& text)
+{
+    static const QHash<QString, QString Settings::*> keys{{"driver", &Settings::driver},
+                                                          {"server", &Settings::server},
+                                                          {"database", &Settings::database},
+                                                          {"login", &Settings::login},
+                                                          {"password", &Settings::password}};
+    Settings settings;
+    bool inSection = false;
+    int number = 0;
+    for (const QString& rawLine : text.split('\n')) {
+        ++number;
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.toLower() == "[database]") {
+            inSection = true;
+            continue;
+        }
+        const auto key = keys.value(line.section('=', 0, 0).trimmed().toLower());
+        if (!inSection || !key || !line.contains('='))
+            throw AppError(QString("设置文件第 %1 行无法识别！").arg(number));
+        if (const QString value = line.section('=', 1).trimmed(); !value.isEmpty())
+            settings.*key = value;
+    }
+    return settings;
+}
+
+bool IsReadableByOthers([[maybe_unused]] const QFile& file)
+{
+#ifdef Q_OS_UNIX
+    return file.permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther);
+#else
+    return false;
+#endif
+}
+
+QString Braced(QString value)
+{
+    return '{' + value.replace('}', "}}") + '}';
+}
+
+/// A value that could end its keyword early stands in braces.
+QString OdbcValue(const QString& value)
+{
+    static const QRegularExpression special("[;{}=]");
+    return value.contains(special) ? Braced(value) : value;
+}
+
+QString LibpqValue(QString value)
+{
+    return '\'' + value.replace('\\', "\\\\").replace('\'', "\\'") + '\'';
+}
+
+} // namespace
+
+Settings Settings::Read()
+{
+    QFile file(OwnFolder(QStandardPaths::GenericConfigLocation) + "tamvo.ini");
+    // Only a file that is known to be absent means the defaults, not one behind a locked folder or a broken link.
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(file.filesystemFileName(), ignored).type() ==
+        std::filesystem::file_type::not_found)
+        return {};
+
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = file.open(QIODevice::ReadOnly) ? QString(utf8(file.readAll())) : QString();
+    if (file.error() != QFile::NoError || utf8.hasError() || text.contains(QChar::Null))
+        throw AppError("无法读取设置文件：" + file.fileName());
+
+    Settings settings = Parse(text);
+    if (!settings.password.isEmpty() && IsReadableByOthers(file))
+        throw AppError("设置文件含有密码，不能允许其他用户读取：" + file.fileName());
+    return settings;
+}
+
+QString Settings::EmbeddedPath() const
+{
+    if (database.contains('/') || database.contains('\\'))
+        throw AppError("数据库名称不能含有路径！");
+    return OwnFolder(QStandardPaths::GenericDataLocation) + database + ".db";
+}
+
+QString Settings::ConnectionString() const
+{
+    if (driver.contains("postgres", Qt::CaseInsensitive)) {
+        // This driver takes braces off a password and off pqopt only, and without CommLog=0 it may write a log file.
+        const QString target =
+            QString("host=%1 user=%2 dbname=%3")
+                .arg(LibpqValue(server == "." ? "localhost" : server), LibpqValue(login), LibpqValue(database));
+        return QString("driver=%1;pqopt=%2;pwd=%3;CommLog=0").arg(Braced(driver), Braced(target), Braced(password));
+    }
+    const bool isDefault = driver.compare(Settings().driver, Qt::CaseInsensitive) == 0;
+    return QString("driver=%1;server=%2;uid=%3;pwd=%4;database=%5")
+        .arg(Braced(isDefault ? "sql server" : driver), OdbcValue(server), OdbcValue(login), OdbcValue(password),
+             OdbcValue(database));
+}
+
+} // namespace tamvo

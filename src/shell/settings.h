@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace tamvo {
+
+/// The connection settings: the section [database] of Tamvo/tamvo.ini in the user's configuration folder.
+struct Settings {
+    QString driver = "SQL Server";
+    QString server = ".";
+    QString database = "ERP002";
+    QString login;
+    QString password;
+
+    /// The defaults where there is no file. A file that cannot be read, holds a line that is not understood, or shows a
+    /// password to other users is refused.
+    static Settings Read();
+
+    bool MeansEmbedded() const { return server == "." && login.isEmpty(); }
+    QString EmbeddedPath() const;
+    QString ConnectionString() const;
+};
+
+} // namespace tamvo
