@@ -1,0 +1,54 @@
+#include "shell/function_form.h"
+
+#include "shell/resize_form.h"
+#include "ui/placement.h"
+
+namespace tamvo {
+
+FunctionForm::FunctionForm(const char* name, const char* caption, Extent clientArea)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(clientArea.Pixels());
+    CentreOnScreen(*this);
+}
+
+void FunctionForm::Open()
+{
+    Guard(this, [this] { Form_Load(); });
+    show();
+}
+
+void FunctionForm::PlaceButton(QWidget* parent, int index, Box box, const char* caption, Handler action)
+{
+    auto* button = Place<Button>(parent, "Command", index, box, caption);
+    connect(button, &Button::clicked, this, [this, button, action = std::move(action)] {
+        Guard(this, [&] {
+            FinishTyping(*button);
+            action();
+        });
+    });
+}
+
+void FunctionForm::SetTabOrder(const QStringList& controls)
+{
+    QWidget* previous = nullptr;
+    for (const QString& name : controls) {
+        auto* control = findChild<QWidget*>(name);
+        if (!control)
+            continue;
+        if (previous)
+            setTabOrder(previous, control);
+        else
+            control->setFocus();
+        previous = control;
+    }
+}
+
+void FunctionForm::resizeEvent(QResizeEvent* /*event*/)
+{
+    Guard(this, [this] { Public_ReSizeForm::ResizeForm(*this); });
+}
+
+} // namespace tamvo

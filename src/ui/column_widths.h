@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+namespace tamvo {
+
+struct ColumnWish {
+    int needed = 0; ///< the width at which its caption and its texts show whole
+    int weight = 1; ///< its share of the grid, where there is room for that
+};
+
+/// Widths that fill `available`. Each column has its weight's share, or what it needs where that is more. Where not all
+/// needs can be met the widest columns give way, and below a readable width the grid scrolls.
+std::vector<int> ShareWidths(const std::vector<ColumnWish>& wishes, int available);
+
+} // namespace tamvo

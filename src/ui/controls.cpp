@@ -1,0 +1,85 @@
+#include "ui/controls.h"
+
+#include "base/date_text.h"
+
+#include <QListView>
+#include <QShortcutEvent>
+
+#include <limits>
+
+namespace tamvo {
+
+QLabel* PlaceLabel(QWidget* parent, int index, Box box, const QString& caption)
+{
+    auto* label = Place<QLabel>(parent, "Label", index, box, caption);
+    FitLabel(*label, box);
+    return label;
+}
+
+void FitLabel(QLabel& label, Box box)
+{
+    const QRect given = box.Pixels();
+    const QSize size = given.size().expandedTo(label.sizeHint());
+    label.setGeometry({{given.left(), given.top() - (size.height() - given.height()) / 2}, size});
+}
+
+Frame::Frame(QWidget* parent) : QFrame(parent)
+{
+    setProperty("panel", true);
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TextBox::SetText(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
+Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    setAutoDefault(true); // outside a dialog this only lets Enter press the button that has the focus
+}
+
+bool Button::event(QEvent* event)
+{
+    // Qt would click a tenth of a second later, when a quick typist's next keys have already gone astray.
+    if (event->type() != QEvent::Shortcut)
+        return QPushButton::event(event);
+    click();
+    return true;
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setLineEdit(new TextBox(this));
+    setInsertPolicy(NoInsert);
+    setCompleter(nullptr);
+    // Neither the box nor its list measures every item, of which there may be very many.
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    static_cast<QListView*>(view())->setUniformItemSizes(true);
+}
+
+void ComboBox::SetText(const QString& text)
+{
+    setCurrentIndex(text.isEmpty() ? -1 : findText(text));
+    setEditText(text);
+}
+
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(QDate::currentDate(), parent)
+{
+    setDisplayFormat(DateFormat);
+    setCalendarPopup(true);
+}
+
+QDate DatePicker::Value()
+{
+    interpretText();
+    return date();
+}
+
+} // namespace tamvo

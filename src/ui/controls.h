@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+/// Qt's controls, set up the way the windows need them.
+namespace tamvo {
+
+/// Creates a control that `parent` owns. Its name is the array's name and its index, such as "Text(0)".
+template <class Control, class... Arguments>
+Control* Place(QWidget* parent, const char* array, int index, Box box, Arguments&&... arguments)
+{
+    auto* control = new Control(std::forward<Arguments>(arguments)..., parent);
+    control->setObjectName(QString("%1(%2)").arg(array).arg(index));
+    control->setGeometry(box.Pixels());
+    return control;
+}
+
+/// A label grows where its text needs more room than its box has: to the right, and around its centre line.
+QLabel* PlaceLabel(QWidget* parent, int index, Box box, const QString& caption);
+void FitLabel(QLabel& label, Box box);
+
+class Frame : public QFrame {
+public:
+    explicit Frame(QWidget* parent);
+};
+
+/// A text box without a length limit.
+class TextBox : public QLineEdit {
+public:
+    explicit TextBox(QWidget* parent);
+
+    /// Shows the beginning of a text that is too long for the box.
+    void SetText(const QString& text);
+};
+
+/// A button leaves the focus where it is when it is clicked, and acts on its access key without delay.
+class Button : public QPushButton {
+public:
+    Button(const QString& caption, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+/// A drop-down list whose text can also be typed, and stays exactly as typed.
+class ComboBox : public QComboBox {
+public:
+    explicit ComboBox(QWidget* parent);
+
+    void SetText(const QString& text);
+};
+
+/// A date with a calendar. It starts at today.
+class DatePicker : public QDateEdit {
+public:
+    explicit DatePicker(QWidget* parent);
+
+    /// The date, including what is still being typed.
+    QDate Value();
+};
+
+} // namespace tamvo

@@ -1,0 +1,171 @@
+#include "ui/grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+namespace tamvo {
+namespace {
+
+constexpr int RowHeight = 23;
+constexpr int BlankColumnWidth = 12;
+constexpr int CellPadding = 12;
+constexpr int RowsToMeasure = 200;
+constexpr int LongestTextToMeasure = 200;
+
+/// A quick stand-in for the width of a text, in which a Chinese character counts as two letters.
+qsizetype Breadth(const QString& text)
+{
+    return text.size() + std::ranges::count_if(text, [](QChar character) { return character.unicode() > 0xFF; });
+}
+
+} // namespace
+
+Grid::Grid(const QString& format, QWidget* parent)
+    : QTableView(parent), mModel(format), mWishes(mModel.columnCount()), mLeaveWatch(*this, [this] { EndEdit(); })
+{
+    verticalHeader()->setFixedWidth(BlankColumnWidth);
+    verticalHeader()->setMinimumSectionSize(RowHeight);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setFixedHeight(RowHeight + 1);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setCornerButtonEnabled(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setEditTriggers(NoEditTriggers);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setModel(&mModel);
+    MeasureColumns();
+
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int section) { RowClicked(section + 1); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { mSizedByOperator |= !mFitting; });
+}
+
+Grid::~Grid()
+{
+    // The view must let go of the model, which is destroyed first.
+    mMovedByProgram = true;
+    mSizedByOperator = true;
+    mEdited = QModelIndex();
+    setModel(nullptr);
+}
+
+void Grid::Select(int row, int col)
+{
+    const QScopedValueRollback quiet(mMovedByProgram, true);
+    const QModelIndex cell = mModel.index(row - 1, col - 1);
+    const auto extent = selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | extent);
+    mReselect = false;
+}
+
+void Grid::SetText(int row, int col, const QString& text)
+{
+    GridRow content = mModel.Row(row - 1);
+    content.cells.resize(LastCol());
+    content.cells[col - 1] = text;
+    mModel.SetRow(row - 1, std::move(content));
+    MakeRoomFor(col, text);
+    FitColumns();
+}
+
+void Grid::SetRowData(int row, int data)
+{
+    mModel.SetRow(row - 1, {mModel.Row(row - 1).cells, data});
+}
+
+void Grid::SetRows(std::vector<GridRow> rows)
+{
+    CloseEditor();
+    mModel.SetRows(std::move(rows));
+    MeasureColumns();
+    FitColumns();
+}
+
+void Grid::Fill(const std::function<void(std::vector<GridRow>&)>& fill)
+{
+    std::vector<GridRow> rows;
+    const auto show = qScopeGuard([&] { SetRows(std::move(rows)); });
+    fill(rows);
+}
+
+void Grid::AddRow(GridRow row)
+{
+    for (int col = 1; col <= row.cells.size(); ++col)
+        MakeRoomFor(col, row.cells[col - 1]);
+    mModel.AppendRow(std::move(row));
+    FitColumns();
+}
+
+void Grid::RemoveRow(int row)
+{
+    const QScopedValueRollback quiet(mMovedByProgram, true);
+    const int col = std::max(Col(), 1);
+    mModel.RemoveRow(row - 1);
+    Select(std::min(row, LastRow()), col);
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    EndEditDuringMove();
+    QTableView::currentChanged(current, previous);
+    if (current.row() != previous.row() && !mMovedByProgram)
+        ReportRowSelected();
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    EndEditDuringMove();
+    QTableView::mousePressEvent(event);
+    RowClicked(rowAt(event->pos().y()) + 1);
+}
+
+void Grid::RowClicked(int row)
+{
+    if (mReselect && row > 0 && row == Row())
+        ReportRowSelected();
+}
+
+void Grid::ReportRowSelected()
+{
+    mReselect = false;
+    if (onRowSelected)
+        GuardDuringMove(this, onRowSelected);
+}
+
+void Grid::MakeRoomFor(int col, const QString& text)
+{
+    int& needed = mWishes.at(col - 1).needed;
+    needed = std::max(needed, fontMetrics().horizontalAdvance(text.left(LongestTextToMeasure)) + CellPadding);
+}
+
+/// Only a sample of the rows is looked at, and only the longest text of each column is measured.
+void Grid::MeasureColumns()
+{
+    const int step = LastRow() / RowsToMeasure + 1;
+    for (int col = 1; col <= LastCol(); ++col) {
+        QString longest;
+        for (int row = LastRow(); row > 0; row -= step)
+            longest = std::ranges::max(longest, Text(row, col), {}, Breadth);
+        mWishes[col - 1].needed = 0;
+        MakeRoomFor(col, mModel.Caption(col - 1));
+        MakeRoomFor(col, longest);
+    }
+}
+
+void Grid::FitColumns()
+{
+    if (mSizedByOperator || mFitting)
+        return;
+    const QScopedValueRollback fitting(mFitting, true);
+    int column = 0;
+    for (const int width : ShareWidths(mWishes, viewport()->width()))
+        setColumnWidth(column++, width);
+}
+
+} // namespace tamvo
