@@ -1,0 +1,64 @@
+#include "records/collection.h"
+
+#include "base/app_error.h"
+#include "shell/session.h"
+
+#include <algorithm>
+
+namespace tamvo {
+
+void Collection::Add(std::shared_ptr<Record> record, int Needsave)
+{
+    record->SetKey(mRecords.empty() ? 1 : mRecords.back()->Key() + 1);
+    if (Needsave == 1)
+        record->Save();
+    mRecords.push_back(std::move(record));
+}
+
+void Collection::Remove(const Index& Vindex, int Needdel)
+{
+    const auto found = Find(Vindex);
+    if (Needdel == 1)
+        Delete(**found);
+    mRecords.erase(found);
+}
+
+void Collection::Delete(Record& record)
+{
+    if (!record.IsNew())
+        record.Del();
+}
+
+void Collection::Load(const QString& query)
+{
+    ClearAll();
+    for (Rows rows = JxcDb::gConn->Execute(query); !rows.Eof(); rows.MoveNext()) {
+        auto record = Create();
+        record->BatchLet(rows.Fields());
+        Add(std::move(record), 0);
+    }
+}
+
+void Collection::SortByEntry()
+{
+    std::ranges::sort(mRecords, {}, &Record::No);
+    int key = 0;
+    for (const auto& record : mRecords)
+        record->SetKey(++key);
+}
+
+Collection::Records::const_iterator Collection::Find(const Index& index) const
+{
+    if (const int* position = std::get_if<int>(&index)) {
+        if (*position >= 1 && *position <= Count())
+            return begin() + (*position - 1);
+    } else {
+        const auto& text = std::get<QString>(index);
+        const auto found = std::ranges::lower_bound(mRecords, text.toInt(), {}, &Record::Key);
+        if (found != end() && KeyText((*found)->Key()) == text)
+            return found;
+    }
+    throw AppError("列表中没有该记录！");
+}
+
+} // namespace tamvo

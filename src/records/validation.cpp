@@ -1,0 +1,23 @@
+#include "records/validation.h"
+
+#include "base/app_error.h"
+#include "base/text.h"
+#include "shell/session.h"
+
+namespace tamvo {
+
+void SetUnique(QString& field, const QString& text, const UniqueText& rule)
+{
+    if (Required(text, rule.whenBlank) != field && !JxcDb::gConn->Execute(rule.query, {text}).Eof())
+        throw AppError(rule.whenTaken);
+    field = text;
+}
+
+int OneOf(int value, int first, int second, const char* message)
+{
+    if (value != first && value != second)
+        throw AppError(message);
+    return value;
+}
+
+} // namespace tamvo
