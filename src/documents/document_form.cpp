@@ -1,0 +1,222 @@
+#include "documents/document_form.h"
+
+#include "base/date_text.h"
+#include "shell/fill_combo.h"
+
+namespace tamvo {
+
+DocumentForm::DocumentForm(DocumentWindow window)
+    : ListForm(window.name, window.caption, window.layout.clientArea, window.source), mWindow(std::move(window))
+{
+    PlaceList(1, mWindow.layout.list, mWindow.listFormat);
+    PlaceHeader();
+    PlaceLineGrid();
+    SetTabOrder(mWindow.layout.tabOrder);
+}
+
+void DocumentForm::PlaceHeader()
+{
+    auto* frame = Place<Frame>(this, "Frame", 0, mWindow.layout.frame);
+    PlaceLabel(frame, 0, {240, 330, 945, 195}, mWindow.number.caption);
+    mNumber = Place<TextBox>(frame, "Text", 0, {1440, 270, 2145, 330});
+    PlaceLabel(frame, 1, {240, 757, 945, 195}, mWindow.date.caption);
+    mDate = Place<DatePicker>(frame, "Dtp", 0, {1440, 712, 2145, 330});
+    QStringList listKeys{mWindow.number.key, mWindow.date.key};
+
+    if (const auto& choice = mWindow.choice) {
+        PlaceLabel(frame, 2, choice->label, choice->field.caption);
+        mCombo = Place<ComboBox>(frame, "Combo", 0, {1440, choice->top, 2145, 330});
+        listKeys << choice->field.key;
+        if (choice->appliedOnLeaving)
+            mComboWatch.emplace(*mCombo, [this] { Combo_LostFocus(); });
+    }
+    List().SetColKeys(listKeys);
+
+    const auto place = [this](int row) { return Box{8400, mWindow.layout.firstButtonTop + 390 * row, 1515, 345}; };
+    PlaceButton(frame, 0, place(0), "新增(&A)", [this] { NewDocument(); });
+    PlaceButton(frame, 2, place(1), "删除行(&L)", [this] { DeleteLine(); });
+    PlaceButton(frame, 1, place(2), "整单删除(&D)",
+                [this] { DeleteRecord("您真的要删除当前整张单据吗？", "当前单据尚未保存，不能删除！"); });
+    PlaceButton(frame, 3, place(3), "保存(&S)", [this] { SaveDocument(); });
+}
+
+void DocumentForm::PlaceLineGrid()
+{
+    mLineGrid = Place<Grid>(this, "Flex", 0, mWindow.layout.lines, mWindow.lineFormat);
+    mLineGrid->MakeEditable();
+    mLineGrid->onBeforeEdit = [this](int row, int col) { return GridBeforeEdit(row, col); };
+    mLineGrid->onAfterEdit = [this](int row, int col) { ApplyCellEdit(row, col); };
+
+    QStringList keys;
+    for (const LineColumn& column : mWindow.columns)
+        keys << column.key;
+    mLineGrid->SetColKeys(keys);
+    mLineGrid->WidenCol(GoodsCol() + 1);       // the goods' name
+    mLineGrid->WidenCol(mLineGrid->LastCol()); // the remark
+}
+
+void DocumentForm::Form_Load()
+{
+    ClearFields();
+    if (const auto& choice = mWindow.choice)
+        Public::FillCombo(*mCombo, choice->query, choice->identityColumn);
+    LoadGrid();
+}
+
+void DocumentForm::FinishTyping(QWidget& button)
+{
+    mLineGrid->EndEdit();
+    if (mComboWatch)
+        mComboWatch->LeaveFor(button);
+}
+
+void DocumentForm::Combo_LostFocus()
+{
+    const HeaderField& field = mWindow.choice->field;
+    if (Current() && Trim(mCombo->currentText()) != field.shows(Document()))
+        field.feeds(Document(), mCombo->currentText());
+}
+
+void DocumentForm::NewDocument()
+{
+    NewRecord();
+    mNumber->setFocus();
+}
+
+void DocumentForm::SaveDocument()
+{
+    if (!Current())
+        throw AppError("请先新增单据！");
+    SaveRecord();
+}
+
+void DocumentForm::DeleteLine()
+{
+    const int row = mLineGrid->Row();
+    const DocumentLine* line = LineAt(row);
+    if (!line || !Confirm(this, "您真的要删除单据当前行吗？"))
+        return;
+
+    LineCollection& lines = Document().Lines();
+    lines.Remove(KeyText(line->Key()), 1);
+    mLineGrid->RemoveRow(row);
+    if (lines.Count() == 0)
+        RemoveCurrent(0); // the database has deleted the document with its last line
+    else if (row == mLineGrid->LastRow() && row > 1)
+        mLineGrid->Select(row - 1, mLineGrid->Col());
+}
+
+QStringList DocumentForm::ListCells(const Record& record) const
+{
+    if (mWindow.choice)
+        return {mWindow.number.shows(record), mWindow.date.shows(record), mWindow.choice->field.shows(record)};
+    return {mWindow.number.shows(record), mWindow.date.shows(record)};
+}
+
+void DocumentForm::ClearFields()
+{
+    mNumber->SetText({});
+    if (mCombo)
+        mCombo->SetText({});
+    mLineGrid->SetRows({GridRow()});
+    mLineGrid->Select(1, GoodsCol());
+}
+
+void DocumentForm::RecordToFields()
+{
+    const QString dateText = mWindow.date.shows(Document());
+    const QDate date = ReadDate(dateText);
+    mNumber->SetText(mWindow.number.shows(Document()));
+    mDate->setDate(date);
+    if (mCombo)
+        mCombo->SetText(mWindow.choice->field.shows(Document()));
+    LoadLines();
+    if (mDate->date() != date)
+        throw AppError("无法识别单据日期：" + dateText);
+}
+
+void DocumentForm::LoadLines()
+{
+    const auto startAtTop = qScopeGuard([this] { mLineGrid->Select(1, GoodsCol()); });
+    mLineGrid->Fill([this](std::vector<GridRow>& rows) {
+        const auto endInEntryRow = qScopeGuard([&rows] { rows.emplace_back(); });
+        for (const auto& line : Document().ReloadLines()) {
+            QStringList cells;
+            for (const LineColumn& column : mWindow.columns)
+                cells << column.shows(*line);
+            rows.push_back({cells, line->Key()});
+        }
+    });
+}
+
+void DocumentForm::FieldsToRecord()
+{
+    mWindow.number.feeds(Document(), mNumber->text());
+    mWindow.date.feeds(Document(), DateToText(mDate->Value()));
+    if (mCombo)
+        mWindow.choice->field.feeds(Document(), mCombo->currentText());
+    for (int row = 1; row < mLineGrid->LastRow(); ++row) {
+        DocumentLine& line = *LineAt(row);
+        for (int col = 1; col <= mLineGrid->LastCol(); ++col)
+            Feed(line, row, col);
+    }
+}
+
+bool DocumentForm::GridBeforeEdit(int row, int col) const
+{
+    const Typing typing = Column(col).typing;
+    return Current() && typing != Typing::Never && (typing != Typing::OnLine || LineAt(row));
+}
+
+void DocumentForm::ApplyCellEdit(int row, int col)
+{
+    if (DocumentLine* line = LineAt(row)) {
+        Feed(*line, row, col);
+        ShowFollowers(*line, row, col);
+    } else if (Column(col).typing == Typing::AddsLine) {
+        AddLine(row, col);
+    }
+}
+
+/// The line joins the document only when nothing can fail any more.
+void DocumentForm::AddLine(int row, int col)
+{
+    if (Trim(mLineGrid->Text(row, col)).isEmpty())
+        return;
+    LineCollection& lines = Document().Lines();
+    const auto line = std::static_pointer_cast<DocumentLine>(lines.Create());
+    line->SetHeader(Document());
+    Feed(*line, row, col);
+    ShowFollowers(*line, row, col);
+    lines.Add(line, 0);
+    mLineGrid->SetRowData(row, line->Key());
+    mLineGrid->AddRow({});
+}
+
+void DocumentForm::Feed(DocumentLine& line, int row, int col) const
+{
+    if (const Feeds& feeds = Column(col).feeds)
+        feeds(line, mLineGrid->Text(row, col), mWindow.numbers);
+}
+
+void DocumentForm::ShowFollowers(const DocumentLine& line, int row, int col)
+{
+    for (const QString& key : Column(col).followers) {
+        const int follower = mLineGrid->ColIndex(key);
+        mLineGrid->SetText(row, follower, Column(follower).shows(line));
+    }
+}
+
+DocumentLine* DocumentForm::LineAt(int row) const
+{
+    if (row < 1 || row == mLineGrid->LastRow())
+        return nullptr;
+    return &static_cast<DocumentLine&>(Document().Lines().Item(KeyText(mLineGrid->RowData(row))));
+}
+
+int DocumentForm::GoodsCol() const
+{
+    return mLineGrid->ColIndex(std::ranges::find(mWindow.columns, Typing::AddsLine, &LineColumn::typing)->key);
+}
+
+} // namespace tamvo

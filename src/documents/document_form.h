@@ -1,0 +1,53 @@
+#pragma once
+
+#include "documents/document_line.h"
+#include "documents/document_window.h"
+#include "records/list_form.h"
+
+namespace tamvo {
+
+/// The list-and-edit window of one kind of document: the list, the header's fields and buttons, and the line grid,
+/// whose last row is always the empty entry row.
+class DocumentForm : public ListForm {
+protected:
+    explicit DocumentForm(DocumentWindow window);
+
+private:
+    void PlaceHeader();
+    void PlaceLineGrid();
+
+    void Form_Load() override;
+    void FinishTyping(QWidget& button) override;
+    void Combo_LostFocus();
+
+    void NewDocument();
+    void SaveDocument();
+    void DeleteLine();
+
+    QStringList ListCells(const Record& record) const override;
+    void ClearFields() override;
+    void RecordToFields() override;
+    void FieldsToRecord() override;
+    void LoadLines();
+
+    bool GridBeforeEdit(int row, int col) const;
+    void ApplyCellEdit(int row, int col);
+    void AddLine(int row, int col);
+    void Feed(DocumentLine& line, int row, int col) const;
+    void ShowFollowers(const DocumentLine& line, int row, int col);
+
+    DocumentHeader& Document() const { return static_cast<DocumentHeader&>(*Current()); }
+    /// The line of a row; null for the entry row.
+    DocumentLine* LineAt(int row) const;
+    const LineColumn& Column(int col) const { return mWindow.columns.at(col - 1); }
+    int GoodsCol() const;
+
+    DocumentWindow mWindow;
+    TextBox* mNumber = nullptr;
+    DatePicker* mDate = nullptr;
+    ComboBox* mCombo = nullptr;
+    std::optional<LeaveWatch> mComboWatch;
+    Grid* mLineGrid = nullptr;
+};
+
+} // namespace tamvo

@@ -1,0 +1,55 @@
+#include "documents/document_header.h"
+
+#include "base/app_error.h"
+#include "db/transaction.h"
+#include "shell/session.h"
+
+namespace tamvo {
+
+LineCollection& DocumentHeader::Lines()
+{
+    // The lines are held only once all are loaded: deleting the last of a partial list would delete the document.
+    if (!mLines) {
+        auto lines = CreateLines();
+        lines->Fillbydb(*this);
+        mLines = std::move(lines);
+    }
+    return *mLines;
+}
+
+LineCollection& DocumentHeader::ReloadLines()
+{
+    mLines.reset();
+    return Lines();
+}
+
+void DocumentHeader::Save()
+{
+    LineCollection& lines = Lines();
+    if (lines.Count() == 0)
+        throw AppError("单据无明细行，不能存盘！");
+
+    auto makeNewAgain = qScopeGuard(lines.RememberNewLines());
+    Transaction transaction(*JxcDb::gConn);
+    Write();
+    lines.Save(*this);
+    transaction.Commit();
+    makeNewAgain.dismiss();
+    SetId(Stored);
+}
+
+void DocumentHeader::Del(int mMxDel)
+{
+    if (mMxDel == 0)
+        Del();
+    else
+        Erase();
+}
+
+int DocumentHeader::RequeryBy(const QString& query, const QString& docno, double no)
+{
+    LoadFirst(query, {docno, IdentityValue(no)});
+    return -1;
+}
+
+} // namespace tamvo

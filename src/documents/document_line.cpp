@@ -1,0 +1,75 @@
+#include "documents/document_line.h"
+
+#include "base/number_text.h"
+#include "db/transaction.h"
+#include "shell/session.h"
+
+namespace tamvo {
+
+DocumentHeader& DocumentLine::Header() const
+{
+    if (mHeader)
+        return *mHeader;
+    if (!mOwnHeader)
+        mOwnHeader = LoadHeader();
+    return *mOwnHeader;
+}
+
+std::shared_ptr<DocumentHeader> DocumentLine::LoadHeader() const
+{
+    throw AppError("该明细行不属于任何单据！");
+}
+
+void DocumentLine::Save()
+{
+    Write();
+    SetId(Stored);
+}
+
+void DocumentLine::Del()
+{
+    const bool isOnlyLine = Header().Lines().Count() == 1;
+    Transaction transaction(*JxcDb::gConn);
+    Erase();
+    if (isOnlyLine)
+        Header().Del(1);
+    transaction.Commit();
+}
+
+int DocumentLine::RequeryBy(const QString& query)
+{
+    if (LoadFirst(query) == Found)
+        mOwnHeader.reset();
+    return -1;
+}
+
+bool DocumentLine::ChooseGoods(const QString& code)
+{
+    return mGoods.Choose(code, "货物编码不能为空！", "录入的货物编码不存在！");
+}
+
+void DocumentLine::SetPositiveQty(double qty, const char* refusal)
+{
+    SetAmounts(qty, mPrice, qty > 0, refusal);
+}
+
+void DocumentLine::SetNonNegativeQty(double qty, const char* refusal)
+{
+    SetAmounts(qty, mPrice, qty >= 0, refusal);
+}
+
+void DocumentLine::SetPrice(double price, const char* refusal)
+{
+    SetAmounts(mQty, price, price >= 0, refusal);
+}
+
+void DocumentLine::SetAmounts(double qty, double price, bool allowed, const char* refusal)
+{
+    if (!allowed)
+        throw AppError(refusal);
+    mAmt = Finite(qty * price); // an infinite factor gives no finite product, not even with 0
+    mQty = qty;
+    mPrice = price;
+}
+
+} // namespace tamvo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "basicdata/hwbm.h"
+#include "documents/document_header.h"
+#include "records/reference.h"
+
+namespace tamvo {
+
+/// One line of a business document: goods, a quantity, a price, their product and a remark.
+class DocumentLine : public Record {
+public:
+    /// The line points back to its header and does not own it. A line that was loaded by itself loads its own.
+    DocumentHeader& Header() const;
+    void SetHeader(DocumentHeader& header) { mHeader = &header; }
+
+    const tamvo::Hwbm& Hwbm() const { return mGoods.Get(); }
+    const QString& GoodsCode() const { return Hwbm().HwBmCode(); }
+    const QString& GoodsName() const { return Hwbm().HwBmMc(); }
+    const QString& GoodsUnit() const { return Hwbm().HwBmDw(); }
+
+    /// Inserts or updates the line inside its header's transaction.
+    void Save() override;
+    /// Deletes the line at once, and in the same transaction the document whose only line it is.
+    void Del() override;
+
+protected:
+    virtual std::shared_ptr<DocumentHeader> LoadHeader() const;
+    Values FixedInputs() const override { return {Header().No()}; }
+    void ReadOutputs(FieldReader& outputs) override { outputs >> mStamp; }
+
+    /// For `LoadHeader`: the header that the line's row names.
+    template <class HeaderClass>
+    std::shared_ptr<DocumentHeader> HeaderAsLoaded() const
+    {
+        auto header = std::make_shared<HeaderClass>();
+        if (mHeaderNo != 0)
+            header->Requery({}, mHeaderNo);
+        return header;
+    }
+
+    /// Loads the line that a query finds. The result is -1 whether or not there is one.
+    int RequeryBy(const QString& query);
+
+    /// Returns whether the code had to be looked up.
+    bool ChooseGoods(const QString& code);
+    /// These three keep the amount at quantity × price, and raise `refusal` for a value out of their range.
+    void SetPositiveQty(double qty, const char* refusal);
+    void SetNonNegativeQty(double qty, const char* refusal);
+    void SetPrice(double price, const char* refusal);
+
+    double mHeaderNo = 0; ///< as loaded; the insert asks the header
+    Reference<tamvo::Hwbm> mGoods;
+    double mQty = 0;
+    double mPrice = 0;
+    double mAmt = 0;
+    QString mBz;
+    EntryStamp mStamp;
+
+private:
+    void SetAmounts(double qty, double price, bool allowed, const char* refusal);
+
+    DocumentHeader* mHeader = nullptr;
+    mutable std::shared_ptr<DocumentHeader> mOwnHeader;
+};
+
+} // namespace tamvo
