@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/function_form.h"
+
+namespace tamvo {
+
+/// The sixteen function windows, for the main window to open by their tags.
+FunctionWindows AllWindows();
+
+} // namespace tamvo

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "basicdata/hw_pd_rc.h"
+#include "documents/document_line.h"
+#include "inventory/warehouse_header.h"
+
+namespace tamvo {
+
+class KcPddh;
+
+/// 库存盘点单: a line of a stock count note. Its quantity and amount are the counted ones.
+class KcPdd final : public DocumentLine {
+public:
+    int KcPddId() const { return Id(); }
+    int KcPddKey() const { return Key(); }
+    tamvo::KcPddh& KcPddh() const;
+    const tamvo::HwPdRc& HwPdRc() const { return mReason.Get(); }
+    const QString& ReasonName() const { return mReason.Label(); }
+    double KcPddQty1() const { return mBookQty; }
+    double KcPddQty2() const { return mQty; }
+    const QString& KcPddBz() const { return mBz; }
+    const QString& KcPddSysDat() const { return mStamp.date; }
+    const QString& KcPddSysTime() const { return mStamp.time; }
+
+    void SetKcPddId(int state) { SetId(state); }
+    void SetKcPddKey(int key) { SetKey(key); }
+    void SetKcPddh(tamvo::KcPddh& header);
+    /// Another code also reads the book quantity, for the note's warehouse of this moment. Nothing reads it again.
+    void SetKcPdd_HwBmCode(const QString& code);
+    void SetKcPddQty2(double qty) { SetNonNegativeQty(qty, "实盘数量不能小于零！"); }
+    void SetKcPdd_HwPdrcMc(const QString& name);
+    void SetKcPddBz(const QString& remark) { mBz = remark; }
+
+private:
+    Calls CallTexts() const override;
+    void Read(FieldReader& row) override;
+    Values Inputs() const override;
+
+    double mBookQty = 0;
+    double mBookAmt = 0;
+    Reference<tamvo::HwPdRc> mReason;
+};
+
+class KcPdds : public CollectionOf<KcPdd, LineCollection> {
+    QString Query(const QString& headerNo) const override;
+};
+
+/// The header of a stock count note.
+class KcPddh final : public WarehouseHeader {
+public:
+    int KcPddhId() const { return Id(); }
+    int KcPddhKey() const { return Key(); }
+    tamvo::KcPdds& KcPdds() { return static_cast<tamvo::KcPdds&>(Lines()); }
+    const QString& KcPddhDocno() const { return mDocno; }
+    const QString& KcPddhDat() const { return mDat; }
+    double KcPddh_HwCkno() const { return mWarehouse.No(); }
+    const QString& KcPddhSysDat() const { return mStamp.date; }
+    const QString& KcPddhSysTime() const { return mStamp.time; }
+    double KcPddhNo() const { return No(); }
+
+    void SetKcPddhKey(int key) { SetKey(key); }
+    void SetKcPddhDocno(const QString& docno);
+    void SetKcPddhDat(const QString& date);
+    void SetKcPddh_HwCkMc(const QString& name) { ChooseWarehouse(name); }
+
+private:
+    Calls CallTexts() const override;
+    std::unique_ptr<LineCollection> CreateLines() const override { return std::make_unique<tamvo::KcPdds>(); }
+};
+
+class KcPddhs : public CollectionOf<KcPddh> {
+public:
+    void Fillbydb(const QString& vWhereStr = {});
+};
+
+} // namespace tamvo
