@@ -1,0 +1,149 @@
+#include "support/test_database.h"
+
+#include "base/app_error.h"
+#include "db/embedded_database.h"
+#include "schema/procedures.h"
+#include "shell/settings.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QUuid>
+
+namespace tamvo::test {
+namespace {
+
+constexpr const char* Password = "p;a}s,s#";
+
+} // namespace
+
+TestHome::TestHome()
+{
+    qputenv("XDG_CONFIG_HOME", mFolder.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", mFolder.filePath("data").toLocal8Bit());
+}
+
+void TestHome::WriteSettings(const QByteArray& text) const
+{
+    QFileInfo(SettingsPath()).dir().mkpath(".");
+    QFile file(SettingsPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 ||
+        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        throw AppError(file.errorString());
+}
+
+TestDatabase::TestDatabase(Engine engine) : mEngine(engine), mName("t" + QUuid::createUuid().toString(QUuid::Id128))
+{
+    if (engine == Engine::PostgreSql) {
+        Psql("postgres", "postgres",
+             {"-c", QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(mName, Password), "-c",
+              QString("CREATE DATABASE %1 OWNER %1").arg(mName)});
+        Psql("postgres", mName, {"-c", "SET ROLE " + mName, "-f", TAMVO_BUILD_DIR "/database/postgresql.sql"});
+        WriteSettings(
+            QString("[database]\ndriver=PostgreSQL Unicode\nserver=127.0.0.1\ndatabase=%1\nlogin=%1\npassword=%2\n")
+                .arg(mName, Password)
+                .toUtf8());
+    }
+    JxcDb::OpenDb();
+}
+
+TestDatabase::~TestDatabase()
+{
+    JxcDb::CloseDb();
+}
+
+std::unique_ptr<Connection> TestDatabase::Connect() const
+{
+    if (mEngine == Engine::Embedded)
+        return OpenEmbeddedDatabase(EmbeddedPath());
+    return std::make_unique<Connection>(Connection::Kind::Odbc, Settings::Read().ConnectionString());
+}
+
+void TestDatabase::Break(const QString& event, const QString& condition)
+{
+    if (mEngine == Engine::Embedded) {
+        Sql(QString("CREATE TRIGGER FAULT BEFORE %1 WHEN %2 BEGIN SELECT RAISE(ABORT, '测试故障'); END")
+                .arg(event, condition));
+    } else {
+        Sql("CREATE FUNCTION FAULT() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RAISE EXCEPTION ''测试故障''; END'");
+        Sql(QString("CREATE TRIGGER FAULT BEFORE %1 FOR EACH ROW WHEN (%2) EXECUTE FUNCTION FAULT()")
+                .arg(event, condition));
+    }
+}
+
+void TestDatabase::BreakCommit(const QString& event)
+{
+    Sql("CREATE TABLE IF NOT EXISTS ORPHANS (PARENT bigint REFERENCES HWBMREC DEFERRABLE INITIALLY DEFERRED)");
+    if (mEngine == Engine::Embedded) {
+        Sql(QString("CREATE TRIGGER FAULT AFTER %1 BEGIN INSERT INTO ORPHANS VALUES (-1); END").arg(event));
+    } else {
+        Sql("CREATE FUNCTION FAULT() RETURNS trigger LANGUAGE plpgsql AS "
+            "'BEGIN INSERT INTO ORPHANS VALUES (-1); RETURN NULL; END'");
+        Sql(QString("CREATE TRIGGER FAULT AFTER %1 FOR EACH ROW EXECUTE FUNCTION FAULT()").arg(event));
+    }
+}
+
+void TestDatabase::Repair()
+{
+    Sql(mEngine == Engine::Embedded ? "DROP TRIGGER FAULT" : "DROP FUNCTION FAULT CASCADE");
+}
+
+void Psql(const QString& login, const QString& database, const QStringList& arguments)
+{
+    if (qEnvironmentVariableIsEmpty("PGPORT"))
+        throw AppError("There is no test server. Run the tests with scripts/test.");
+    QProcess psql;
+    psql.setProcessChannelMode(QProcess::MergedChannels);
+    psql.start("psql",
+               QStringList{"-X", "-q", "-w", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-U", login, "-d", database} +
+                   arguments);
+    if (!psql.waitForFinished(-1) || psql.exitCode() != 0)
+        throw AppError("psql failed: " + QString::fromUtf8(psql.readAll()));
+}
+
+Table Sql(const QString& sql, const Values& parameters)
+{
+    Table table;
+    for (Rows rows = JxcDb::gConn->Execute(sql, parameters); !rows.Eof(); rows.MoveNext()) {
+        QStringList& texts = table.emplace_back();
+        for (const Value& value : rows.Fields())
+            texts << (value.IsNull() ? "NULL" : value.Text());
+    }
+    return table;
+}
+
+double Call(const QString& procedure, const Values& inputs, Connection& connection)
+{
+    const schema::Procedure* known = schema::FindProcedure(procedure);
+    if (!known)
+        throw AppError("No such procedure: " + procedure);
+    const QStringList marks(std::ssize(inputs) + std::ssize(known->outputs), "?");
+    Command command(connection);
+    command.Prepare(QString("{CALL %1(%2)}").arg(procedure, marks.join(',')), inputs);
+    command.Execute();
+    return command.Outputs().empty() ? 0 : command.Outputs().back().Number();
+}
+
+void SeedBasicData()
+{
+    Call("HWBMREC_INSERT", {"A1", "螺栓", "个", 0});
+    Call("HWBMREC_INSERT", {"A2", "螺母", "个", 0});
+    Call("HWBMREC_INSERT", {"B1", "钢板", "张", 0});
+    for (const char* name : {"原料库", "成品库"})
+        Call("HWCKREC_INSERT", {name, 0});
+    for (const QString code : {"K1", "K10", "G1", "G2"})
+        Call("KHREC_INSERT", {code[0] == 'K' ? 1 : 2, code, code + "公司", "", "", "", "", "", "", "", 0});
+    for (const char* name : {"盘点误差", "自然损耗"})
+        Call("HWPDRCREC_INSERT", {name, 0});
+    for (const char* name : {"破损", "过期"})
+        Call("HWBFRCREC_INSERT", {name, 0});
+}
+
+QString Stock(const QString& warehouse, const QString& goodsCode)
+{
+    const Table rows = Sql("SELECT HWKCIQTY,HWKCOQTY,HWKCQTY FROM HWKCREC,HWCKREC,HWBMREC "
+                           "WHERE HWCKNO=HWKC_HWCKNO AND HWBMNO=HWKC_HWBMNO AND HWCKMC=? AND HWBMCODE=?",
+                           {warehouse, goodsCode});
+    return rows.empty() ? "0 0 0" : rows.front().join(' ');
+}
+
+} // namespace tamvo::test

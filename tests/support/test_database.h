@@ -1,0 +1,79 @@
+#pragma once
+
+#include "shell/session.h"
+#include "support/checks.h"
+
+#include <QTemporaryDir>
+
+namespace tamvo::test {
+
+enum class Engine { Embedded, PostgreSql };
+
+/// Empty configuration and data folders, which are the user's for this process and for those that it starts.
+class TestHome {
+public:
+    TestHome();
+
+    QString SettingsPath() const { return mFolder.filePath("config/Tamvo/tamvo.ini"); }
+    QString EmbeddedPath() const { return mFolder.filePath("data/Tamvo/ERP002.db"); }
+    /// Writes the settings file, private to the user.
+    void WriteSettings(const QByteArray& text) const;
+
+private:
+    QTemporaryDir mFolder;
+};
+
+/// An empty database that the settings name and the session has open. On PostgreSQL it is set up by the build's script
+/// and belongs to a login that is no superuser.
+class TestDatabase : public TestHome {
+public:
+    explicit TestDatabase(Engine engine = Engine::Embedded);
+    ~TestDatabase();
+
+    /// Another workstation's connection.
+    std::unique_ptr<Connection> Connect() const;
+
+    /// Makes the database refuse, with the text "测试故障", each `event` such as "INSERT ON XSFHDREC" that meets a
+    /// condition such as "NEW.XSFHDQTY = 7", until `Repair` is called.
+    void Break(const QString& event, const QString& condition = "TRUE");
+    /// The same, except that the statement succeeds and the commit fails.
+    void BreakCommit(const QString& event);
+    void Repair();
+
+private:
+    Engine mEngine;
+    QString mName;
+};
+
+/// Runs psql on the test server, stopping at the first error, and raises what it printed if it fails.
+void Psql(const QString& login, const QString& database, const QStringList& arguments);
+
+/// Runs a statement in the session and returns its rows as texts.
+Table Sql(const QString& sql, const Values& parameters = {});
+
+/// Calls a stored procedure by its name and returns the new identity, or 0 if it is no insert.
+double Call(const QString& procedure, const Values& inputs, Connection& connection = *JxcDb::gConn);
+
+/// Goods A1 螺栓 个, A2 螺母 个 and B1 钢板 张; warehouses 原料库 and 成品库; customers K1 and K10, suppliers G1 and
+/// G2; count reasons 盘点误差 and 自然损耗; scrap reasons 破损 and 过期. The identities count from 1 in this order.
+void SeedBasicData();
+
+/// Received, issued and balance of one stock row, such as "10 3 7"; "0 0 0" where there is none.
+QString Stock(const QString& warehouse, const QString& goodsCode);
+
+/// A fixture whose tests run once on each database. Each suite derives from it and is named in ON_BOTH_DATABASES.
+class OnBothDatabases : public testing::TestWithParam<Engine> {
+protected:
+    TestDatabase database{GetParam()};
+};
+
+inline void PrintTo(Engine engine, std::ostream* out)
+{
+    *out << (engine == Engine::Embedded ? "Embedded" : "PostgreSql");
+}
+
+#define ON_BOTH_DATABASES(suite)                                                                                       \
+    INSTANTIATE_TEST_SUITE_P(, suite, testing::Values(Engine::Embedded, Engine::PostgreSql),                           \
+                             testing::PrintToStringParamName())
+
+} // namespace tamvo::test
