@@ -1,0 +1,49 @@
+#pragma once
+
+#include "db/command.h"
+#include "firm.h"
+#include "shell/function_form.h"
+#include "ui/grid.h"
+
+#include <random>
+
+namespace tamvo::bench {
+
+/// A session on one firm's database and the window that is open on it. Each action returns the milliseconds from the
+/// click to the painted result, and checks that result.
+class Desk {
+public:
+    Desk(const Firm& firm, const QString& path);
+
+    double OpenDeliveries();
+    /// In a stock query window that has just been opened.
+    double QueryAllStock();
+
+    // In the open delivery window:
+    double ShowAnyNote();
+    double ShowLongNote();
+    double SaveNewNote();
+
+private:
+    /// The program has one session, so a desk lends it its own for as long as it acts.
+    [[nodiscard]] auto TakeSession();
+    void Close();
+    void Open(const char* tag);
+    double ShowNote(int row, int lines);
+    double Press(const char* button, Grid& painted);
+    void Enter(int row, const char* key, const QString& text);
+    int AnyOf(int count) { return std::uniform_int_distribution(1, count)(mRandom); }
+
+    template <class Widget>
+    Widget& Control(const char* name) const;
+    Grid& List() const;
+    Grid& Lines() const;
+
+    Firm mFirm;
+    std::unique_ptr<Connection> mConnection;
+    std::unique_ptr<Command> mCommand;
+    std::unique_ptr<FunctionForm> mWindow;
+    std::mt19937 mRandom;
+};
+
+} // namespace tamvo::bench

@@ -1,0 +1,81 @@
+#include "firm.h"
+
+#include "db/embedded_database.h"
+#include "db/transaction.h"
+
+namespace tamvo::bench {
+namespace {
+
+// SQLite's printf reads these as Qt's does.
+constexpr const char* GoodsFormat = "HW%06d";
+constexpr const char* WarehouseFormat = "%d号仓库";
+constexpr const char* CustomerFormat = "KH%05d";
+constexpr const char* NoteFormat = "FH-%08d";
+
+/// Runs a statement that reads the numbers N from 1 to `count` in the table NUMBERS.
+void ForNumbers(Connection& database, int count, const QString& statement, const Values& parameters)
+{
+    const QString numbers = "WITH RECURSIVE NUMBERS(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM NUMBERS LIMIT %1) ";
+    database.Execute(numbers.arg(count) + statement, parameters);
+}
+
+} // namespace
+
+void Firm::WriteDatabase(const QString& path) const
+{
+    const auto database = OpenEmbeddedDatabase(path);
+    database->Execute("PRAGMA cache_size = -400000");
+    Transaction transaction(*database);
+
+    ForNumbers(*database, goods, R"(
+        INSERT INTO HWBMREC (HWBMCODE, HWBMMC, HWBMDW)
+        SELECT printf(?, N), printf('不锈钢六角螺栓 M%d×%d', 3 + N % 28, 10 + N % 191), '个' FROM NUMBERS)",
+               {GoodsFormat});
+    ForNumbers(*database, warehouses, "INSERT INTO HWCKREC (HWCKMC) SELECT printf(?, N) FROM NUMBERS",
+               {WarehouseFormat});
+    ForNumbers(*database, customers, R"(
+        INSERT INTO KHREC (KHTYPE, KHCODE, KHMC)
+        SELECT 1, printf(?, N), printf('第%d机械制造有限公司', N) FROM NUMBERS)",
+               {CustomerFormat});
+    ForNumbers(*database, notes, R"(
+        INSERT INTO XSFHDHREC (XSFHDHTYPE, XSFHDHDOCNO, XSFHDHDAT, XSFHDH_KHNO, XSFHDHSYSDAT, XSFHDHSYSTIME)
+        SELECT 1, printf(?, N), DAY, 1 + N * 7919 % ?, DAY, time(N * 97, 'unixepoch')
+        FROM (SELECT N, date('2020-01-01', (N / 60) || ' days') AS DAY FROM NUMBERS))",
+               {NoteFormat, customers});
+    // Striding by a prime scatters the lines over the stock rows and reaches every one of them.
+    ForNumbers(*database, (notes - 1) * LinesPerNote + linesOfLastNote, R"(
+        INSERT INTO XSFHDREC (XSFHD_XSFHDHNO, XSFHD_XSSODNO, XSFHD_HWBMNO, XSFHD_HWCKNO, XSFHDQTY, XSFHDPRICE,
+                              XSFHDAMT, XSFHDBZ, XSFHDSYSDAT, XSFHDSYSTIME)
+        SELECT NOTE, 0, 1 + PLACE / WAREHOUSES, 1 + PLACE % WAREHOUSES, QTY, PRICE,
+               QTY * PRICE, IIF(N % 4, '', '客户自提'), XSFHDHSYSDAT, XSFHDHSYSTIME
+        FROM (SELECT N, MIN(1 + (N - 1) / ?, ?) AS NOTE, N * 7919 % ? AS PLACE, ? AS WAREHOUSES,
+                     1 + N % 397 / 4.0 AS QTY, 1 + N % 9973 / 100.0 AS PRICE FROM NUMBERS)
+        CROSS JOIN XSFHDHREC ON XSFHDHNO = NOTE)",
+               {LinesPerNote, notes, StockRows(), warehouses});
+    database->Execute(R"(
+        INSERT INTO HWKCREC (HWKC_HWCKNO, HWKC_HWBMNO, HWKCOQTY, HWKCQTY)
+        SELECT XSFHD_HWCKNO, XSFHD_HWBMNO, SUM(XSFHDQTY), -SUM(XSFHDQTY) FROM XSFHDREC GROUP BY 1, 2)");
+    transaction.Commit();
+}
+
+QString GoodsCode(int number)
+{
+    return QString::asprintf(GoodsFormat, number);
+}
+
+QString WarehouseName(int number)
+{
+    return QString::asprintf(WarehouseFormat, number);
+}
+
+QString CustomerCode(int number)
+{
+    return QString::asprintf(CustomerFormat, number);
+}
+
+QString NoteNumber(int number)
+{
+    return QString::asprintf(NoteFormat, number);
+}
+
+} // namespace tamvo::bench

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace tamvo::bench {
+
+constexpr int LinesPerNote = 10;
+constexpr int LinesOfLongNote = 1000;
+
+/// The size of a made-up firm. Its goods, warehouses, customers and delivery notes are numbered from 1.
+struct Firm {
+    int goods;
+    int warehouses;
+    int customers;
+    int notes;
+    int linesOfLastNote = LinesPerNote;
+
+    int StockRows() const { return goods * warehouses; }
+
+    /// Makes an embedded database in which every warehouse has delivered all goods, and whose stock agrees with that.
+    void WriteDatabase(const QString& path) const;
+};
+
+QString GoodsCode(int number);
+QString WarehouseName(int number);
+QString CustomerCode(int number);
+QString NoteNumber(int number);
+
+} // namespace tamvo::bench

@@ -1,0 +1,74 @@
+#include "measuring.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tamvo::bench {
+namespace {
+
+double MedianOf(std::vector<double> figures)
+{
+    std::ranges::sort(figures);
+    return figures.at(figures.size() / 2);
+}
+
+struct PaintWatch : QObject {
+    bool painted = false;
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        painted |= event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+double Median(int rounds, const Sample& sample)
+{
+    std::vector<double> figures(rounds);
+    std::ranges::generate(figures, sample);
+    return MedianOf(figures);
+}
+
+Comparison Compare(int rounds, const Sample& measured, const Sample& baseline)
+{
+    std::vector<double> baselines;
+    const double median = Median(rounds, [&] {
+        baselines.push_back(baseline());
+        return measured();
+    });
+    return {median, MedianOf(baselines)};
+}
+
+double Milliseconds(const std::function<void()>& action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void AwaitPaint(QWidget& widget)
+{
+    PaintWatch watch;
+    widget.installEventFilter(&watch);
+    for (const QDeadlineTimer patience(std::chrono::seconds(30)); !watch.painted;) {
+        Require(!patience.hasExpired(), "a window was not painted");
+        QGuiApplication::sync();
+    }
+    QGuiApplication::sync();
+}
+
+void Require(bool condition, const char* otherwise)
+{
+    if (!condition)
+        throw std::runtime_error(otherwise);
+}
+
+} // namespace tamvo::bench

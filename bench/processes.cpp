@@ -1,0 +1,66 @@
+#include "processes.h"
+
+#include "all_windows.h"
+#include "measuring.h"
+#include "shell/frm_main.h"
+#include "shell/session.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <iostream>
+
+namespace tamvo::bench {
+
+double TimeStart()
+{
+    // The program knows nothing of the benchmark, but Qt can be asked to log each picture that it sends to the screen.
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.widgets.painting.info=true");
+    environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+    static const QRegularExpression flushed("Flushing .*frmMain");
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    const double time = Milliseconds([&] {
+        program.start(TAMVO_PROGRAM, {});
+        while (!program.canReadLine() || !QString(program.readLine()).contains(flushed))
+            Require(program.canReadLine() || program.waitForReadyRead(), "the program showed no main window");
+    });
+    program.kill();
+    program.waitForFinished();
+    return time;
+}
+
+double MeasurePeak()
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QApplication::applicationFilePath(), {PeakOption});
+    process.waitForFinished();
+    const double kibibytes = process.readAll().toDouble();
+    Require(kibibytes > 0, "the peak memory was not reported");
+    return kibibytes / 1024;
+}
+
+void ReportPeak()
+{
+    JxcDb::OpenDb();
+    const auto closeDb = qScopeGuard(JxcDb::CloseDb);
+    frmMain mainWindow(AllWindows(), TAMVO_PICTURES);
+    mainWindow.show();
+    AwaitPaint(mainWindow);
+    const auto deliveries = AllWindows().at("FRMXSFHD")();
+    deliveries->Open();
+    AwaitPaint(*deliveries);
+
+    // getrusage would count the memory of the process that started this one.
+    QFile status("/proc/self/status");
+    Require(status.open(QIODevice::ReadOnly), "the peak memory cannot be read on this system");
+    std::cout << QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status.readAll()).captured(1).toStdString();
+}
+
+} // namespace tamvo::bench
