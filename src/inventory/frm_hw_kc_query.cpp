@@ -25,6 +25,7 @@ frmHwKcQuery::frmHwKcQuery() : FunctionForm("frmHwKcQuery", "货物库存查询"
         Place<Grid>(this, "Flex", 0, {60, 1860, 9435, 3795},
                     "|<仓库名称|<货物编码|<货物名称|<计量单位|>期初数量|>本期收入数量|>本期发出数量|>本期结存数量");
     mResult->WidenCol(3);
+    mResult->UseSmallCaptions();
     SetTabOrder({"Text(0)", "Text(1)", "Combo(0)", "Command(0)", "Flex(0)"});
 }
 

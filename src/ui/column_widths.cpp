@@ -6,7 +6,7 @@
 namespace tamvo {
 namespace {
 
-constexpr int ReadableWidth = 110;
+constexpr int ReadableWidth = 72;
 
 int Total(const std::vector<int>& widths)
 {
@@ -37,8 +37,9 @@ std::vector<int> ShareWidths(const std::vector<ColumnWish>& wishes, int availabl
     auto widths = Fill(wishes, available, 0,
                        [](const ColumnWish& wish, int share) { return std::max(wish.needed, wish.weight * share); });
     if (Total(widths) > available) {
-        widths = Fill(wishes, available, ReadableWidth,
-                      [](const ColumnWish& wish, int limit) { return std::min(wish.needed, limit); });
+        widths = Fill(wishes, available, ReadableWidth, [](const ColumnWish& wish, int limit) {
+            return std::max(wish.least, std::min(wish.needed, limit));
+        });
     }
     widths.back() += std::max(0, available - Total(widths));
     return widths;

@@ -5,7 +5,8 @@
 namespace tamvo {
 
 struct ColumnWish {
-    int needed = 0; ///< the width at which its caption and its texts show whole
+    int least = 0;  ///< the width of its caption and of its numbers, which are never cut short
+    int needed = 0; ///< the width at which its texts show whole as well
     int weight = 1; ///< its share of the grid, where there is room for that
 };
 

@@ -25,7 +25,7 @@ void FitLabel(QLabel& label, Box box)
 
 Frame::Frame(QWidget* parent) : QFrame(parent)
 {
-    setProperty("panel", true);
+    setProperty("class", "panel"); // for the style sheet
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)

@@ -3,20 +3,27 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QtMath>
 
 namespace tamvo {
 namespace {
 
-constexpr int RowHeight = 23;
-constexpr int BlankColumnWidth = 12;
-constexpr int CellPadding = 12;
+constexpr int RowHeight = 21;
+constexpr int BlankColumnWidth = 8;
+constexpr int CellPadding = 9;
 constexpr int RowsToMeasure = 200;
 constexpr int LongestTextToMeasure = 200;
 
-/// A quick stand-in for the width of a text, in which a Chinese character counts as two letters.
-qsizetype Breadth(const QString& text)
+/// Adds up the characters' widths, which is many times quicker than laying the text out and errs on the wide side.
+int WidthOf(QStringView text, const QWidget& shownIn)
 {
-    return text.size() + std::ranges::count_if(text, [](QChar character) { return character.unicode() > 0xFF; });
+    const QFontMetricsF metrics(shownIn.font());
+    qreal width = CellPadding;
+    for (const QChar character : text.left(LongestTextToMeasure))
+        width += metrics.horizontalAdvance(character);
+    return qCeil(width);
 }
 
 } // namespace
@@ -24,6 +31,7 @@ qsizetype Breadth(const QString& text)
 Grid::Grid(const QString& format, QWidget* parent)
     : QTableView(parent), mModel(format), mWishes(mModel.columnCount()), mLeaveWatch(*this, [this] { EndEdit(); })
 {
+    setProperty("class", "grid"); // for the style sheet
     verticalHeader()->setFixedWidth(BlankColumnWidth);
     verticalHeader()->setMinimumSectionSize(RowHeight);
     verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -53,6 +61,13 @@ Grid::~Grid()
     mSizedByOperator = true;
     mEdited = QModelIndex();
     setModel(nullptr);
+}
+
+void Grid::UseSmallCaptions()
+{
+    horizontalHeader()->setStyleSheet("font-size: 12px");
+    horizontalHeader()->ensurePolished();
+    MeasureColumns();
 }
 
 void Grid::Select(int row, int col)
@@ -125,6 +140,19 @@ void Grid::mousePressEvent(QMouseEvent* event)
     RowClicked(rowAt(event->pos().y()) + 1);
 }
 
+/// A text that its column cuts short shows whole while the pointer rests on it.
+bool Grid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto& pointer = *static_cast<QHelpEvent*>(event);
+    const QModelIndex cell = indexAt(pointer.pos());
+    const QString text = cell.data().toString();
+    const bool cutShort = cell.isValid() && WidthOf(text, *this) > columnWidth(cell.column());
+    QToolTip::showText(pointer.globalPos(), cutShort ? Qt::convertFromPlainText(text) : QString(), this);
+    return true;
+}
+
 void Grid::RowClicked(int row)
 {
     if (mReselect && row > 0 && row == Row())
@@ -140,21 +168,21 @@ void Grid::ReportRowSelected()
 
 void Grid::MakeRoomFor(int col, const QString& text)
 {
-    int& needed = mWishes.at(col - 1).needed;
-    needed = std::max(needed, fontMetrics().horizontalAdvance(text.left(LongestTextToMeasure)) + CellPadding);
+    ColumnWish& wish = mWishes.at(col - 1);
+    wish.needed = std::max(wish.needed, WidthOf(text, *this));
+    if (mModel.HoldsNumbers(col - 1))
+        wish.least = wish.needed;
 }
 
-/// Only a sample of the rows is looked at, and only the longest text of each column is measured.
+/// Of a long list only a sample of the rows is measured.
 void Grid::MeasureColumns()
 {
     const int step = LastRow() / RowsToMeasure + 1;
     for (int col = 1; col <= LastCol(); ++col) {
-        QString longest;
+        ColumnWish& wish = mWishes[col - 1];
+        wish.least = wish.needed = WidthOf(mModel.Caption(col - 1), *horizontalHeader());
         for (int row = LastRow(); row > 0; row -= step)
-            longest = std::ranges::max(longest, Text(row, col), {}, Breadth);
-        mWishes[col - 1].needed = 0;
-        MakeRoomFor(col, mModel.Caption(col - 1));
-        MakeRoomFor(col, longest);
+            MakeRoomFor(col, Text(row, col));
     }
 }
 

@@ -41,6 +41,8 @@ public:
     int ColIndex(const QString& key) const { return static_cast<int>(mKeys.indexOf(key)) + 1; }
     /// Gives a column of long texts a larger share of the width.
     void WidenCol(int col) { mWishes.at(col - 1).weight = 2; }
+    /// For a grid whose captions would leave no room for its texts.
+    void UseSmallCaptions();
 
     QString Text(int row, int col) const { return mModel.Text(row - 1, col - 1); }
     void SetText(int row, int col, const QString& text);
@@ -65,6 +67,7 @@ public:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -21,6 +21,7 @@ public:
     const GridRow& Row(int row) const { return mRows.at(row); }
     QString Text(int row, int column) const { return Row(row).cells.value(column); }
     const QString& Caption(int column) const { return mColumns.at(column).caption; }
+    bool HoldsNumbers(int column) const { return mColumns.at(column).alignment.testFlag(Qt::AlignRight); }
 
     void SetRows(std::vector<GridRow> rows);
     void SetRow(int row, GridRow content);

@@ -25,10 +25,11 @@ QFont ChineseFont()
 
 QPalette LightPalette()
 {
-    const QColor text(0x1F2937);
     QPalette palette(QColor(0xF7F9FB), QColor(0xE9EEF1));
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, QColor(0x1F2937));
+        palette.setColor(QPalette::Disabled, role, QColor(0x9AA5B4));
+    }
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(0xF6F8FB));
     palette.setColor(QPalette::Highlight, QColor(0x3572C0));
@@ -37,20 +38,35 @@ QPalette LightPalette()
 }
 
 constexpr const char* StyleSheet = R"(
-    QFrame[panel="true"] { background: #F7F9FB; border: 1px solid #C5CEDA; border-radius: 4px; }
-    QTableView { border: 1px solid #C5CEDA; gridline-color: #E2E7EE; outline: none;
-                 selection-background-color: #DFE7F1; selection-color: #1F2937; }
-    QTableView:focus { border-color: #3572C0; selection-background-color: #C9DEF7; }
-    QTableView QLineEdit { border: 2px solid #3572C0; selection-background-color: #3572C0; selection-color: white; }
-    QHeaderView { background: #F1F4F8; }
-    QHeaderView::section, QTableCornerButton::section {
-        background: #F1F4F8; color: #44546A; padding: 0 4px;
+    .panel { background: #F7F9FB; border: 1px solid #C5CEDA; border-radius: 4px; }
+    .grid { border: 1px solid #C5CEDA; gridline-color: #E2E7EE; outline: none;
+            selection-background-color: #D6E2F2; selection-color: #1F2937; }
+    .grid:focus { border-color: #3572C0; selection-background-color: #BBD6F7; }
+    .grid QLineEdit { border: 2px solid #3572C0; selection-background-color: #3572C0; selection-color: white; }
+    .grid QHeaderView { background: #F1F4F8; }
+    .grid QHeaderView::section, .grid QTableCornerButton::section {
+        background: #F1F4F8; color: #44546A; padding: 0 3px;
         border: none; border-right: 1px solid #D9DFE8; border-bottom: 1px solid #D9DFE8; }
+    QScrollBar { background: #F1F4F8; }
+    QScrollBar:vertical { width: 11px; }
+    QScrollBar:horizontal { height: 11px; }
+    QScrollBar::handle { background: #B4BFCE; border-radius: 3px; margin: 2px; }
+    QScrollBar::handle:vertical { min-height: 24px; }
+    QScrollBar::handle:horizontal { min-width: 24px; }
+    QScrollBar::handle:hover { background: #8797AD; }
+    QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+    QScrollBar::add-page, QScrollBar::sub-page { background: none; }
     QPushButton { background: white; border: 1px solid #B4BFCE; border-radius: 3px; outline: none; }
     QPushButton:hover { background: #EEF4FC; border-color: #3572C0; }
     QPushButton:focus { background: #E3EDFA; border-color: #3572C0; }
     QPushButton:pressed { background: #C9DEF7; }
     QMessageBox QPushButton { min-width: 72px; min-height: 24px; }
+    QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
+    #qt_calendar_calendarview { border: 1px solid #3572C0; }
+    #qt_calendar_navigationbar QToolButton { color: white; background: transparent; border: none; padding: 3px 8px; }
+    #qt_calendar_navigationbar QToolButton::menu-indicator { image: none; }
+    #qt_calendar_prevmonth { qproperty-icon: none; qproperty-text: "◀"; }
+    #qt_calendar_nextmonth { qproperty-icon: none; qproperty-text: "▶"; }
 )";
 
 } // namespace
