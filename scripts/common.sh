@@ -19,3 +19,8 @@ install_packages() {
     "${as_root[@]}" apt-get update -qq >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
+
+# The tests need more packages than the program does, so they are left out until scripts/test asks for them.
+configure_once() {
+    [[ -f build/build.ninja ]] || cmake --preset default -DBUILD_TESTING=OFF
+}
