@@ -1,0 +1,593 @@
+#include "db/transaction.h"
+#include "documents/model_families.h"
+#include "inventory/kc_bfd.h"
+#include "inventory/kc_dbd.h"
+#include "inventory/kc_pdd.h"
+#include "purchasing/cg_shd.h"
+#include "sales/xs_fhd.h"
+#include "support/query_log.h"
+#include "support/test_database.h"
+
+namespace tamvo::test::model {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Which of a field's two values.
+enum Stage { Entered, Changed };
+
+void Fill(Record& record, const Side& side, Stage stage)
+{
+    for (const Field& field : side.fields) {
+        if (field.feeds)
+            field.feeds(record, field.values[stage]);
+    }
+}
+
+/// The record is stored, and each of its properties shows the value of that stage and agrees with its column.
+void ExpectStored(const Record& record, const Side& side, Stage stage)
+{
+    EXPECT_EQ(record.Id(), 1);
+    for (const Field& field : side.fields) {
+        SCOPED_TRACE(field.column.toStdString());
+        EXPECT_EQ(Sql(QString("SELECT %1 FROM %2 WHERE %3=?").arg(field.column, side.Table(), side.Identity()),
+                      {IdentityValue(record.No())}),
+                  Table{{field.shows(record)}});
+        if (!field.values.empty()) {
+            EXPECT_EQ(field.shows(record), field.values[stage]);
+        }
+    }
+}
+
+/// One property of every record of a collection.
+template <class Property>
+auto Each(const Collection& records, Property property)
+{
+    std::vector<std::decay_t<std::invoke_result_t<Property, Record&>>> values;
+    for (const auto& record : records)
+        values.push_back(std::invoke(property, *record));
+    return values;
+}
+
+/// Runs an action while the queries on a table fail, and returns its message.
+QString RefusalWithout(const QString& table, const std::function<void()>& action)
+{
+    Sql("ALTER TABLE " + table + " RENAME TO ABSENT");
+    const QString message = Refusal(action);
+    Sql("ALTER TABLE ABSENT RENAME TO " + table);
+    return message;
+}
+
+/// A family's list of documents, used through the classes that all families share.
+struct Documents {
+    explicit Documents(Family of) : family(std::move(of)) {}
+
+    /// A new document, which is not yet in the list.
+    std::shared_ptr<DocumentHeader> Draft(int lines, const QString& number = {}) const
+    {
+        const auto header = std::static_pointer_cast<DocumentHeader>(list.Create());
+        if (source.setKind)
+            source.setKind(*header);
+        Fill(*header, family.header, Entered);
+        if (!number.isEmpty())
+            Number().feeds(*header, number);
+        while (header->Lines().Count() < lines)
+            AddLine(*header);
+        return header;
+    }
+
+    DocumentLine& AddLine(DocumentHeader& header) const
+    {
+        const auto line = std::static_pointer_cast<DocumentLine>(header.Lines().Create());
+        line->SetHeader(header);
+        Fill(*line, family.line, Entered);
+        header.Lines().Add(line, 0);
+        return *line;
+    }
+
+    DocumentHeader& Store(int lines, const QString& number = {}) const
+    {
+        const auto header = Draft(lines, number);
+        list.Add(header);
+        return *header;
+    }
+
+    /// Loads the list anew and returns its first document.
+    DocumentHeader& Reload() const
+    {
+        source.fill();
+        return static_cast<DocumentHeader&>(list.Item(1));
+    }
+
+    void ExpectStoredWithLines(DocumentHeader& header, Stage stage) const
+    {
+        ExpectStored(header, family.header, stage);
+        for (const auto& line : header.Lines()) {
+            ExpectStored(*line, family.line, stage);
+            EXPECT_EQ(&static_cast<DocumentLine&>(*line).Header(), &header);
+        }
+    }
+
+    /// How many headers and lines the database holds.
+    QString RowCounts() const
+    {
+        return Sql(QString("SELECT (SELECT COUNT(*) FROM %1),(SELECT COUNT(*) FROM %2)")
+                       .arg(family.header.Table(), family.line.Table()))[0]
+            .join(' ');
+    }
+
+    const Field& Number() const { return family.header.FieldOf(family.header.prefix + "DOCNO"); }
+
+    const Family family;
+    const RecordSource source = family.source();
+    Collection& list = *source.records;
+};
+
+// What all families have in common
+
+class DocumentModel : public testing::TestWithParam<std::tuple<Family, Engine>>, protected Documents {
+protected:
+    DocumentModel() : Documents(std::get<Family>(GetParam())) { SeedBasicData(); }
+
+    TestDatabase database{std::get<Engine>(GetParam())};
+};
+
+/// For tests that need the query log or a trigger of their own.
+class EmbeddedDocumentModel : public DocumentModel {};
+
+auto AllFamiliesOn(auto... engines)
+{
+    return testing::Combine(
+        testing::Values(SalesOrders(), Deliveries(), PurchaseOrders(), Receipts(), Transfers(), Counts(), Scrap()),
+        testing::Values(engines...));
+}
+
+std::string CaseName(const testing::TestParamInfo<DocumentModel::ParamType>& info)
+{
+    return std::get<Family>(info.param).name + ("On" + testing::PrintToString(std::get<Engine>(info.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DocumentModel, AllFamiliesOn(Engine::Embedded, Engine::PostgreSql), CaseName);
+INSTANTIATE_TEST_SUITE_P(, EmbeddedDocumentModel, AllFamiliesOn(Engine::Embedded), CaseName);
+
+TEST_P(DocumentModel, EveryFieldSurvivesInsertLoadAndUpdate)
+{
+    for (const QString master : {"KH", "HWBM", "HWCK", "HWPDRC", "HWBFRC"})
+        Sql(QString("UPDATE %1REC SET %1ISSTOP=1").arg(master)); // being disabled keeps nothing off a document
+
+    ExpectStoredWithLines(Store(2), Entered);
+    DocumentHeader& loaded = Reload();
+    ExpectStoredWithLines(loaded, Entered);
+
+    // Every reference has been loaded by now, and must follow its new identity.
+    Fill(loaded, family.header, Changed);
+    for (const auto& line : loaded.Lines())
+        Fill(*line, family.line, Changed);
+    loaded.Save();
+    ExpectStoredWithLines(loaded, Changed);
+    ExpectStoredWithLines(Reload(), Changed);
+    EXPECT_THAT(Each(Reload().Lines(), &Record::No), ElementsAre(1, 2));
+}
+
+TEST_P(EmbeddedDocumentModel, HeaderAndLinesEachKeepTheStampOfTheirOwnInsert)
+{
+    Sql(QString("CREATE TRIGGER STAMP AFTER INSERT ON %1REC BEGIN "
+                "UPDATE %1REC SET %1SYSDAT='day '||%1NO,%1SYSTIME='time '||%1NO; END")
+            .arg(family.line.prefix));
+    ExpectStoredWithLines(Store(2), Entered);
+}
+
+TEST_P(DocumentModel, RefusedValuesLeaveTheDocumentAsItWas)
+{
+    Store(1, "taken");
+    DocumentHeader& header = Store(1);
+
+    EXPECT_EQ(Refusal([&] { family.header.FieldOf(family.header.prefix + "DAT").feeds(header, " "); }),
+              family.whenDateBlank);
+    for (const char* number : {"", "taken", "TAKEN", "d'1"}) // the last is its own, in another case
+        EXPECT_NE(Refusal([&] { Number().feeds(header, number); }), "") << number;
+    const auto refuseUnknown = [](Record& record, const Side& side) {
+        for (const Field& field : side.fields) {
+            if (field.isReference) {
+                for (const char* text : {"", "%", "%"}) // a refused text does not pass for unchanged the next time
+                    EXPECT_NE(Refusal([&] { field.feeds(record, text); }), "") << field.column.toStdString();
+            }
+        }
+    };
+    refuseUnknown(header, family.header);
+    refuseUnknown(header.Lines().Item(1), family.line);
+    EXPECT_NE(Refusal([&] { family.line.FieldOf(family.quantity).feeds(header.Lines().Item(1), "-0.5"); }), "");
+
+    header.Save();
+    ExpectStoredWithLines(header, Entered);
+}
+
+TEST_P(EmbeddedDocumentModel, OnlyWhatIsNeededIsQueriedAndOnlyOnce)
+{
+    Store(2, "other");
+    Store(2);
+    QueryLog log;
+    const auto showAll = [](const Record& record, const Side& side) {
+        for (const Field& field : side.fields)
+            field.shows(record);
+        return std::ranges::count_if(side.fields, &Field::isReference);
+    };
+
+    const auto blank = std::static_pointer_cast<DocumentHeader>(list.Create());
+    showAll(*blank, family.header);
+    showAll(*blank->Lines().Create(), family.line);
+    EXPECT_EQ(Refusal([&] { blank->Save(); }), "单据无明细行，不能存盘！");
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    DocumentHeader& header = Reload();
+    EXPECT_THAT(log.Take(), SizeIs(1));
+    Record& line = header.Lines().Item(1);
+    EXPECT_THAT(log.Take(), SizeIs(1));
+
+    Fill(header, family.header, Entered);
+    Fill(line, family.line, Entered);
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    const auto references = showAll(header, family.header) + showAll(line, family.line);
+    showAll(header, family.header);
+    showAll(header.Lines().Item(1), family.line);
+    EXPECT_THAT(log.Take(), SizeIs(references));
+}
+
+TEST_P(DocumentModel, ListsGoByNumberAndLinesByEntry)
+{
+    Store(1, "9");
+    DocumentHeader& header = Store(3, "10");
+    const auto entered = Each(header.Lines(), &Record::No);
+    // PostgreSQL moves a row that is rewritten behind the others, and the joins may go by goods.
+    Fill(header.Lines().Item(2), family.line, Changed);
+    header.Lines().Item(2).Save();
+    header.Lines().Item(1).Save();
+
+    LineCollection& lines = Reload().Lines();
+    EXPECT_THAT(Each(list, Number().shows), ElementsAre("10", "9"));
+    EXPECT_EQ(Each(lines, &Record::No), entered);
+    EXPECT_THAT(Each(lines, &Record::Key), ElementsAre(1, 2, 3));
+}
+
+TEST_P(DocumentModel, AfterAFailedSaveWhatWasNewIsNewAgain)
+{
+    const QString lineInsert = "INSERT ON " + family.line.Table();
+    const auto header = Draft(3);
+    LineCollection& lines = header->Lines();
+    const Field& quantity = family.line.FieldOf(family.quantity);
+    const auto failBothWays = [&](const std::function<void()>& save, const auto& states, const char* rowCounts) {
+        for (const bool atCommit : {false, true}) {
+            SCOPED_TRACE(atCommit ? "the commit fails" : "a line fails");
+            if (atCommit)
+                database.BreakCommit(lineInsert);
+            else
+                database.Break(lineInsert, "NEW." + family.quantity + " = 13");
+            EXPECT_NE(Refusal(save), "");
+            EXPECT_THAT(Each(lines, &Record::Id), states);
+            EXPECT_EQ(RowCounts(), rowCounts);
+            database.Repair();
+        }
+    };
+
+    quantity.feeds(lines.Item(2), "13");
+    failBothWays([&] { list.Add(header); }, ElementsAre(-1, -1, -1), "0 0");
+    EXPECT_EQ(header->Id(), -1);
+    EXPECT_EQ(list.Count(), 0);
+
+    // The embedded database gives the identity of a rolled-back insert to the next document.
+    Store(1, "other");
+    list.Add(header);
+    EXPECT_EQ(RowCounts(), "2 4");
+
+    AddLine(*header);
+    quantity.feeds(AddLine(*header), "13");
+    Number().feeds(*header, "renamed");
+    failBothWays([&] { header->Save(); }, ElementsAre(1, 1, 1, -1, -1), "2 4");
+    EXPECT_EQ(header->Id(), 1);
+    EXPECT_EQ(Number().shows(Reload()), "D'1");
+
+    header->Save();
+    EXPECT_THAT(Each(header->ReloadLines(), quantity.shows), ElementsAre("7", "13", "7", "7", "13"));
+}
+
+TEST_P(DocumentModel, TheOnlyLineAndItsHeaderGoTogetherOrNotAtAll)
+{
+    Store(1, "other");
+    LineCollection& lines = Store(2).Lines();
+    lines.Remove(1);
+    EXPECT_EQ(RowCounts(), "2 2");
+
+    database.Break("DELETE ON " + family.header.Table());
+    EXPECT_EQ(Refusal([&] { lines.Remove(1); }), "测试故障");
+    EXPECT_EQ(Refusal([&] { list.Remove(2); }), "测试故障");
+    database.Repair();
+    EXPECT_EQ(RowCounts(), "2 2");
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_THAT(Each(lines, &Record::Id), ElementsAre(1));
+
+    lines.Remove(1);
+    EXPECT_EQ(RowCounts(), "1 1");
+}
+
+TEST_P(DocumentModel, AnUnsavedLineKeepsTheHeaderUntilItGoesToo)
+{
+    DocumentHeader& header = Store(1);
+    AddLine(header);
+    header.Lines().Remove(1);
+    EXPECT_EQ(RowCounts(), "1 0");
+
+    database.BreakCommit("DELETE ON " + family.header.Table());
+    EXPECT_NE(Refusal([&] { header.Lines().Remove(1); }), "");
+    database.Repair();
+    EXPECT_EQ(RowCounts(), "1 0");
+
+    header.Lines().Remove(1);
+    EXPECT_EQ(RowCounts(), "0 0");
+}
+
+TEST_P(DocumentModel, TheAmountFollowsTheLoadedPriceAndNeverOverflows)
+{
+    Store(2);
+    Sql(QString("UPDATE %1REC SET %1PRICE=CASE %1NO WHEN 1 THEN 2.5 ELSE 1e308 END,%2=99")
+            .arg(family.line.prefix, family.amount));
+    DocumentHeader& header = Reload();
+    const Field& quantity = family.line.FieldOf(family.quantity);
+
+    quantity.feeds(header.Lines().Item(1), "4");
+    EXPECT_EQ(Refusal([&] { quantity.feeds(header.Lines().Item(2), "4"); }), "数值超出范围！");
+    header.Save();
+    EXPECT_EQ(Sql(QString("SELECT %2,%1PRICE,%3 FROM %1REC ORDER BY %1NO")
+                      .arg(family.line.prefix, family.quantity, family.amount)),
+              (Table{{"4", "2.5", "10"}, {"7", NumberToText(1e308), "99"}}));
+}
+
+// What one family shows for all, and what only some have
+
+class DocumentClasses : public OnBothDatabases {
+protected:
+    DocumentClasses() { SeedBasicData(); }
+
+    template <class Header>
+    static void ExpectHeaderRequery(const Family& family)
+    {
+        SCOPED_TRACE(family.name);
+        const Documents documents(family);
+        documents.Store(1, "other");
+        const double no = documents.Store(2).No();
+
+        Header byNumber;
+        EXPECT_EQ(byNumber.Requery("d'1"), -1);
+        documents.ExpectStoredWithLines(byNumber, Entered);
+        EXPECT_EQ(byNumber.Lines().Count(), 2);
+
+        Header byIdentity;
+        Fill(byIdentity, family.header, Changed);
+        EXPECT_EQ(byIdentity.Requery("unknown", 99), -1);
+        EXPECT_EQ(byIdentity.Id(), -1);
+        EXPECT_EQ(documents.Number().shows(byIdentity), "单2");
+        byIdentity.Requery("", no);
+        ExpectStored(byIdentity, family.header, Entered);
+    }
+
+    template <class Line>
+    static void ExpectLineRequery(const Family& family)
+    {
+        SCOPED_TRACE(family.name);
+        const Documents documents(family);
+        documents.Store(2, "other");
+        const double no = documents.Store(1).Lines().Item(1).No();
+
+        Line line;
+        EXPECT_EQ(line.Requery(0), -1);
+        EXPECT_EQ(line.Id(), -1);
+        EXPECT_EQ(documents.Number().shows(line.Header()), "");
+        EXPECT_EQ(line.Requery(no), -1);
+        ExpectStored(line, family.line, Entered);
+        ExpectStored(line.Header(), family.header, Entered);
+
+        line.Del();
+        EXPECT_EQ(documents.RowCounts(), "1 2");
+    }
+
+    template <class List, class Header>
+    static void ExpectKindFixedByInsert(const Family& family, void (Header::*setKind)(int), const char* refusal)
+    {
+        SCOPED_TRACE(family.name);
+        const Documents documents(family);
+        documents.Store(1, "out");
+        const auto back = std::static_pointer_cast<Header>(documents.Draft(1, "back"));
+        (*back.*setKind)(2);
+        for (const int kind : {0, 3})
+            EXPECT_EQ(Refusal([&] { (*back.*setKind)(kind); }), refusal);
+        back->Save();
+        (*back.*setKind)(1);
+        back->Save();
+
+        List list;
+        list.Fillbydb(family.header.prefix + "TYPE=2");
+        EXPECT_THAT(Each(list, documents.Number().shows), ElementsAre("back"));
+        list.Fillbydb();
+        EXPECT_THAT(Each(list, documents.Number().shows), ElementsAre("back", "out"));
+    }
+
+    template <class List>
+    static void ExpectListCondition(const Family& family)
+    {
+        SCOPED_TRACE(family.name);
+        const Documents documents(family);
+        for (const char* number : {"c", "a", "b"})
+            documents.Store(1, number);
+        List list;
+        list.Fillbydb(family.header.Identity() + "<3");
+        EXPECT_THAT(Each(list, documents.Number().shows), ElementsAre("a", "c"));
+    }
+
+    /// A note whose first line has no link, and whose second line brings 3 of goods B1 on the order's second line.
+    template <class Line>
+    static void ExpectOrderLink(const Family& orderFamily, const Family& noteFamily, const QString& fulfilledColumn)
+    {
+        SCOPED_TRACE(noteFamily.name);
+        const Documents orders(orderFamily);
+        const Documents notes(noteFamily);
+        const auto fulfilled = [&] {
+            return Sql(QString("SELECT %1 FROM %2REC ORDER BY %2NO").arg(fulfilledColumn, orderFamily.line.prefix));
+        };
+        const auto orderNumber = [](const Record& line) { return static_cast<const Line&>(line).OrderDocno(); };
+        DocumentHeader& order = orders.Store(2, "order");
+        Call(noteFamily.line.Table() + "_INSERT", {notes.Store(1).No(), order.Lines().Item(2).No(), 3, 1, 3, 0, 0, ""});
+
+        DocumentHeader& note = notes.Reload();
+        EXPECT_THAT(Each(note.Lines(), orderNumber), ElementsAre("", "order"));
+        noteFamily.line.FieldOf(noteFamily.quantity).feeds(note.Lines().Item(2), "5");
+        note.Save();
+        order.Save(); // its lines still hold 0
+        EXPECT_EQ(fulfilled(), (Table{{"0"}, {"5"}}));
+        ExpectStored(order.ReloadLines().Item(2), orderFamily.line, Entered);
+
+        orders.list.Remove(1);
+        EXPECT_THAT(Each(note.ReloadLines(), orderNumber), ElementsAre("", ""));
+        EXPECT_EQ(Refusal([&] { note.Save(); }), "");
+    }
+};
+ON_BOTH_DATABASES(DocumentClasses);
+
+TEST_P(DocumentClasses, AHeaderIsFoundByNumberOrIdentity)
+{
+    ExpectHeaderRequery<XsSodh>(SalesOrders());
+    ExpectHeaderRequery<XsFhdh>(Deliveries());
+    ExpectHeaderRequery<CgPodh>(PurchaseOrders());
+    ExpectHeaderRequery<CgShdh>(Receipts());
+}
+
+TEST_P(DocumentClasses, ALineLoadedByItselfLoadsItsOwnHeader)
+{
+    ExpectLineRequery<XsSod>(SalesOrders());
+    ExpectLineRequery<XsFhd>(Deliveries());
+    ExpectLineRequery<CgPod>(PurchaseOrders());
+}
+
+TEST_P(DocumentClasses, OnlyTheInsertWritesTheKind)
+{
+    ExpectKindFixedByInsert<XsFhdhs>(Deliveries(), &XsFhdh::SetXsFhdhType,
+                                     "发货单类型只能为1-销售发货单，2-销售退货单！");
+    ExpectKindFixedByInsert<CgShdhs>(Receipts(), &CgShdh::SetCgShdhType,
+                                     "收货单类型只能为1-采购收货单，2-采购退货单！");
+}
+
+TEST_P(DocumentClasses, InventoryListsTakeACondition)
+{
+    ExpectListCondition<KcDbdhs>(Transfers());
+    ExpectListCondition<KcPddhs>(Counts());
+    ExpectListCondition<KcBfdhs>(Scrap());
+}
+
+TEST_P(DocumentClasses, ALinkToAnOrderIsShownAndKeptAndOutlivesTheOrder)
+{
+    ExpectOrderLink<XsFhd>(SalesOrders(), Deliveries(), "XSSODOQTY");
+    ExpectOrderLink<CgShd>(PurchaseOrders(), Receipts(), "CGPODIQTY");
+}
+
+TEST_P(DocumentClasses, ADeleteInsideTheCallersTransactionEndsWithIt)
+{
+    const Documents orders(SalesOrders());
+    DocumentHeader& header = orders.Store(2);
+    {
+        const Transaction abandoned(*JxcDb::gConn);
+        header.Del(1);
+        EXPECT_EQ(orders.RowCounts(), "0 0");
+    }
+    EXPECT_EQ(orders.RowCounts(), "1 2");
+    header.Del(0);
+    EXPECT_EQ(orders.RowCounts(), "0 0");
+}
+
+TEST_P(DocumentClasses, AFailedLoadIsTriedAgainOnTheNextUse)
+{
+    const Documents orders(SalesOrders());
+    orders.Store(2);
+    auto& header = static_cast<XsSodh&>(orders.Reload());
+
+    EXPECT_NE(RefusalWithout("HWBMREC", [&] { header.XsSods(); }), "");
+    EXPECT_NE(RefusalWithout("KHREC", [&] { header.Kh(); }), "");
+    EXPECT_EQ(header.XsSods().Count(), 2);
+    EXPECT_EQ(header.Kh().KhCode(), "K10");
+}
+
+TEST_P(DocumentClasses, ARolledBackHeaderDoesNotClaimTheLinesOfTheNextDocument)
+{
+    const Documents orders(SalesOrders());
+    const auto failed = orders.Draft(1);
+    database.Break("INSERT ON XSSODREC");
+    EXPECT_EQ(Refusal([&] { failed->Save(); }), "测试故障");
+    database.Repair();
+
+    orders.Store(2, "other");
+    EXPECT_EQ(failed->ReloadLines().Count(), 0);
+}
+
+TEST_P(DocumentClasses, SettersTrimOnlyToTestForBlank)
+{
+    XsSodh header;
+    header.SetXsSodhDocno(" 1 ");
+    header.SetXsSodhDat(" 今天 ");
+    EXPECT_EQ(Refusal([&] { header.SetXsSodhDocno("  "); }), "订单编号不能为空！");
+    EXPECT_EQ(Refusal([&] { header.SetXsSodhDat("  "); }), "订单日期不能为空！");
+    EXPECT_EQ(Refusal([&] { header.SetXsSodh_KhCode(" K1"); }), "录入的客户编码不存在！");
+    EXPECT_EQ(header.XsSodhDocno(), " 1 ");
+    EXPECT_EQ(header.XsSodhDat(), " 今天 ");
+}
+
+TEST_P(DocumentClasses, NumbersAreKeptToTheLastBitOrRefused)
+{
+    const Documents orders(SalesOrders());
+    auto& header = static_cast<XsSodh&>(orders.Store(1));
+    XsSod& line = header.XsSods()[1];
+    const double infinity = std::numeric_limits<double>::infinity();
+
+    line.SetXsSodPrice(0);
+    EXPECT_EQ(Refusal([&] { line.SetXsSodQty(infinity); }), "数值超出范围！");
+    line.SetXsSodPrice(0.1 + 0.2);
+    line.SetXsSodQty(10.0 / 3);
+    for (const double price : {1e308, infinity})
+        EXPECT_EQ(Refusal([&] { line.SetXsSodPrice(price); }), "数值超出范围！");
+    header.Save();
+
+    XsSod loaded;
+    loaded.Requery(line.XsSodNo());
+    EXPECT_EQ(loaded.XsSodQty(), 10.0 / 3);
+    EXPECT_EQ(loaded.XsSodPrice(), 0.1 + 0.2);
+    EXPECT_EQ(loaded.XsSodAmt(), 10.0 / 3 * (0.1 + 0.2));
+}
+
+TEST_P(DocumentClasses, TheBookQuantityAndAmountChangeWithTheGoodsOrNotAtAll)
+{
+    const Documents counts(Counts());
+    counts.Store(1);
+    Sql("UPDATE KCPDDREC SET KCPDDPRICE=2");
+    Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) VALUES (2,1,12.5,12.5),(1,1,4,4),(2,2,9,9)");
+    const auto saved = [](KcPddh& note) {
+        note.Save();
+        return Sql("SELECT KCPDD_HWBMNO,KCPDDQTY1,KCPDDAMT1 FROM KCPDDREC")[0].join(' ');
+    };
+
+    auto& note = static_cast<KcPddh&>(counts.Reload());
+    KcPdd& line = note.KcPdds()[1];
+    line.SetKcPdd_HwBmCode("A1");
+    EXPECT_EQ(saved(note), "1 12.5 25");
+
+    EXPECT_NE(RefusalWithout("HWKCREC", [&] { line.SetKcPdd_HwBmCode("A2"); }), "");
+    EXPECT_EQ(line.Hwbm().HwBmCode(), "A1");
+    EXPECT_EQ(saved(note), "1 12.5 25");
+
+    note.SetKcPddh_HwCkMc("原料库");
+    line.SetKcPdd_HwBmCode("A1");
+    EXPECT_EQ(line.KcPddQty1(), 12.5);
+    line.SetKcPdd_HwBmCode("a1"); // any other spelling is a change
+    EXPECT_EQ(saved(note), "1 4 8");
+}
+
+} // namespace
+} // namespace tamvo::test::model

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "records/binding.h"
+
+#include <ostream>
+
+/// The seven document families as a table, so that one test serves the classes of all.
+namespace tamvo::test::model {
+
+/// A property and the column that holds it.
+struct Field {
+    QString column; ///< or any expression over the table's row
+    std::function<QString(const Record&)> shows;
+    Feeds feeds = {};
+    /// What the property shows when the record has been entered, and when it has been changed; none where the
+    /// database decides.
+    QStringList values = {};
+    /// Whether the value is the code or name of a master record, which `shows` reaches through that record.
+    bool isReference = false;
+};
+
+/// The headers or the lines of a family.
+struct Side {
+    QString prefix;
+    std::vector<Field> fields;
+
+    QString Table() const { return prefix + "REC"; }
+    QString Identity() const { return prefix + "NO"; }
+    const Field& FieldOf(const QString& column) const;
+};
+
+struct Family {
+    const char* name;
+    std::function<RecordSource()> source;
+    Side header;
+    Side line;
+    const char* whenDateBlank;
+    /// The columns of the quantity that the operator types and of its amount.
+    QString quantity = line.prefix + "QTY";
+    QString amount = line.prefix + "AMT";
+};
+
+Family SalesOrders();
+Family Deliveries();
+Family PurchaseOrders();
+Family Receipts();
+Family Transfers();
+Family Counts();
+Family Scrap();
+
+inline void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.name;
+}
+
+} // namespace tamvo::test::model
