@@ -12,7 +12,8 @@ void LineCollection::Fillbydb(DocumentHeader& header)
         for (const auto& line : *this)
             static_cast<DocumentLine&>(*line).SetHeader(header);
     });
-    if (header.No() == 0)
+    // After a failed save a new header still holds an identity, which may since have gone to another document.
+    if (header.IsNew())
         ClearAll();
     else
         Load(Query(NumberToText(header.No())));
