@@ -51,15 +51,6 @@ auto Each(const Collection& records, Property property)
     return values;
 }
 
-/// Runs an action while the queries on a table fail, and returns its message.
-QString RefusalWithout(const QString& table, const std::function<void()>& action)
-{
-    Sql("ALTER TABLE " + table + " RENAME TO ABSENT");
-    const QString message = Refusal(action);
-    Sql("ALTER TABLE ABSENT RENAME TO " + table);
-    return message;
-}
-
 /// A family's list of documents, used through the classes that all families share.
 struct Documents {
     explicit Documents(Family of) : family(std::move(of)) {}
@@ -234,6 +225,23 @@ TEST_P(EmbeddedDocumentModel, OnlyWhatIsNeededIsQueriedAndOnlyOnce)
     showAll(header, family.header);
     showAll(header.Lines().Item(1), family.line);
     EXPECT_THAT(log.Take(), SizeIs(references));
+}
+
+TEST_P(EmbeddedDocumentModel, AFailedLoadIsTriedAgainOnTheNextUse)
+{
+    Store(2);
+    DocumentHeader& header = Reload();
+    const auto refusalWithoutGoods = [](const auto& action) {
+        Sql("ALTER TABLE HWBMREC RENAME TO ABSENT");
+        const QString message = Refusal(action);
+        Sql("ALTER TABLE ABSENT RENAME TO HWBMREC");
+        return message;
+    };
+
+    EXPECT_NE(refusalWithoutGoods([&] { header.Lines(); }), "");
+    auto& line = static_cast<DocumentLine&>(header.Lines().Item(2));
+    EXPECT_NE(refusalWithoutGoods([&] { line.Hwbm(); }), "");
+    EXPECT_EQ(line.Hwbm().HwBmCode(), "B1");
 }
 
 TEST_P(DocumentModel, ListsGoByNumberAndLinesByEntry)
@@ -504,18 +512,6 @@ TEST_P(DocumentClasses, ADeleteInsideTheCallersTransactionEndsWithIt)
     EXPECT_EQ(orders.RowCounts(), "0 0");
 }
 
-TEST_P(DocumentClasses, AFailedLoadIsTriedAgainOnTheNextUse)
-{
-    const Documents orders(SalesOrders());
-    orders.Store(2);
-    auto& header = static_cast<XsSodh&>(orders.Reload());
-
-    EXPECT_NE(RefusalWithout("HWBMREC", [&] { header.XsSods(); }), "");
-    EXPECT_NE(RefusalWithout("KHREC", [&] { header.Kh(); }), "");
-    EXPECT_EQ(header.XsSods().Count(), 2);
-    EXPECT_EQ(header.Kh().KhCode(), "K10");
-}
-
 TEST_P(DocumentClasses, ARolledBackHeaderDoesNotClaimTheLinesOfTheNextDocument)
 {
     const Documents orders(SalesOrders());
@@ -567,7 +563,7 @@ TEST_P(DocumentClasses, TheBookQuantityAndAmountChangeWithTheGoodsOrNotAtAll)
     const Documents counts(Counts());
     counts.Store(1);
     Sql("UPDATE KCPDDREC SET KCPDDPRICE=2");
-    Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) VALUES (2,1,12.5,12.5),(1,1,4,4),(2,2,9,9)");
+    Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) VALUES (2,1,12.5,12.5),(1,1,4,4),(2,2,0,NULL)");
     const auto saved = [](KcPddh& note) {
         note.Save();
         return Sql("SELECT KCPDD_HWBMNO,KCPDDQTY1,KCPDDAMT1 FROM KCPDDREC")[0].join(' ');
@@ -578,7 +574,7 @@ TEST_P(DocumentClasses, TheBookQuantityAndAmountChangeWithTheGoodsOrNotAtAll)
     line.SetKcPdd_HwBmCode("A1");
     EXPECT_EQ(saved(note), "1 12.5 25");
 
-    EXPECT_NE(RefusalWithout("HWKCREC", [&] { line.SetKcPdd_HwBmCode("A2"); }), "");
+    EXPECT_EQ(Refusal([&] { line.SetKcPdd_HwBmCode("A2"); }), "数据库中的值为空，无法读取！");
     EXPECT_EQ(line.Hwbm().HwBmCode(), "A1");
     EXPECT_EQ(saved(note), "1 12.5 25");
 
