@@ -70,6 +70,8 @@ std::unique_ptr<Connection> OpenEmbeddedDatabase(const QString& path)
     connection->Execute("PRAGMA synchronous = FULL");
     connection->Execute("PRAGMA foreign_keys = ON");
     connection->Execute("PRAGMA temp_store = MEMORY");
+    // 16 MiB. With the default of 2 a long list reads the pages of its partners or goods again for nearly every row.
+    connection->Execute("PRAGMA cache_size = -16384");
     return connection;
 }
 
