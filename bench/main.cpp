@@ -58,7 +58,8 @@ double JustRead(const QString& sql, int rows)
     });
 }
 
-/// Compares a window's action with just reading the query that the action itself runs on `table`.
+/// Compares a window's action with just reading the query that the action itself runs on `table`. Both are
+/// measured warm: the first run, which also loads fonts and takes new memory from the system, only yields the query.
 Comparison CompareWithReading(const Sample& action, const char* table, int rows)
 {
     const QStringList queries = [&] {
