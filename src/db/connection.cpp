@@ -109,10 +109,13 @@ void Connection::Begin()
 
 void Connection::Commit()
 {
-    if (IsEmbedded())
+    if (IsEmbedded()) {
         Execute("COMMIT");
-    else if (!mDatabase.commit())
-        throw DatabaseError(*mDatabase.driver(), mDatabase.lastError());
+    } else {
+        Execute("SELECT 1"); // a driver that knows its server has gone would report the commit as done
+        if (!mDatabase.commit())
+            throw DatabaseError(*mDatabase.driver(), mDatabase.lastError());
+    }
     mInTransaction = false;
 }
 

@@ -3,6 +3,7 @@
 #include "schema/procedures.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 namespace tamvo {
 namespace {
@@ -32,10 +33,19 @@ QString ServerText(const QSqlError& error)
     return wrapped.match(error.databaseText()).captured(1);
 }
 
+/// Each driver has its own English words for a server that has gone, so it is simpler to ask the server.
+bool HasLostServer(const QSqlDriver& driver)
+{
+    return driver.dbmsType() != QSqlDriver::SQLite && driver.isOpen() &&
+           !QSqlQuery(driver.createResult()).exec("SELECT 1");
+}
+
 } // namespace
 
 AppError DatabaseError(const QSqlDriver& driver, const QSqlError& error)
 {
+    if (HasLostServer(driver))
+        return AppError("与数据库服务器的连接已中断，请重新启动程序！");
     const QString text = driver.dbmsType() == QSqlDriver::SQLite ? EmbeddedText(error) : ServerText(error);
     return AppError(text.isEmpty() ? error.driverText() : text);
 }

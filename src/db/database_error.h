@@ -7,7 +7,7 @@
 
 namespace tamvo {
 
-/// What the database said, without the driver's wrapping.
+/// What the database said, without the driver's wrapping, or that the server has gone.
 AppError DatabaseError(const QSqlDriver& driver, const QSqlError& error);
 
 } // namespace tamvo
