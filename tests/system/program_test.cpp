@@ -1,0 +1,280 @@
+#include "all_windows.h"
+#include "shell/frm_main.h"
+#include "support/test_database.h"
+#include "system/audit.h"
+#include "system/desktop.h"
+
+namespace tamvo::test {
+namespace {
+
+const QString MainTitle = "进销存系统";
+
+/// A function window, and its place in the menus and among the pictures.
+struct Function {
+    const char* tag;
+    const char* title;
+    int category;
+    int place;
+};
+
+constexpr Function Goods{"FRMHWBM", "货物资料", 0, 0};
+constexpr Function Warehouses{"FRMHWCK", "仓库资料", 0, 1};
+constexpr Function CountReasons{"FRMHWPDRC", "货物盘点差异原因", 0, 2};
+constexpr Function ScrapReasons{"FRMHWBFRC", "货物报废原因", 0, 3};
+constexpr Function Customers{"FRMXSKH", "客户资料维护", 0, 4};
+constexpr Function Suppliers{"FRMCGGYS", "供应商资料维护", 0, 5};
+constexpr Function SalesOrders{"FRMXSSOD", "销售订单", 1, 0};
+constexpr Function Deliveries{"FRMXSFHD", "销售发货单", 1, 1};
+constexpr Function SalesReturns{"FRMXSTHD", "销售退货单", 1, 2};
+constexpr Function PurchaseOrders{"FRMCGPOD", "采购订单", 2, 0};
+constexpr Function Receipts{"FRMCGSHD", "采购收货单", 2, 1};
+constexpr Function PurchaseReturns{"FRMCGTHD", "采购退货单", 2, 2};
+constexpr Function Transfers{"FRMKCDBD", "库存调拨单", 3, 0};
+constexpr Function Counts{"FRMKCPDD", "库存盘点单", 3, 1};
+constexpr Function Scrap{"FRMKCBFD", "库存报废单", 3, 2};
+constexpr Function StockQuery{"FRMHWKCQUERY", "货物库存查询", 3, 3};
+
+/// What is typed into one window, and how the database shows it afterwards.
+struct Entry {
+    Function function;
+    /// Each control with its text. The first is the record's code or the document's number.
+    std::vector<std::pair<const char*, const char*>> fields;
+    /// The cells of each line from the goods code on; an empty one is passed over.
+    Table lines;
+    const char* query;
+    Table stored;
+};
+
+// clang-format off
+const std::vector<Entry> WorkingDay{
+    {Goods, {{"Text(0)", "A1"}, {"Text(1)", "Bolt"}, {"Text(2)", "pc"}}, {},
+     "SELECT HWBMMC, HWBMDW FROM HWBMREC WHERE HWBMCODE = ?", {{"Bolt", "pc"}}},
+    {Goods, {{"Text(0)", "B1"}, {"Text(1)", "Steel"}, {"Text(2)", "kg"}}, {},
+     "SELECT HWBMMC, HWBMDW FROM HWBMREC WHERE HWBMCODE = ?", {{"Steel", "kg"}}},
+    {Warehouses, {{"Text(1)", "Main"}}, {}, "SELECT HWCKNO FROM HWCKREC WHERE HWCKMC = ?", {{"1"}}},
+    {Warehouses, {{"Text(1)", "Shop"}}, {}, "SELECT HWCKNO FROM HWCKREC WHERE HWCKMC = ?", {{"2"}}},
+    {CountReasons, {{"Text(1)", "Lost"}}, {}, "SELECT HWPDRCNO FROM HWPDRCREC WHERE HWPDRCMC = ?", {{"1"}}},
+    {ScrapReasons, {{"Text(1)", "Rust"}}, {}, "SELECT HWBFRCNO FROM HWBFRCREC WHERE HWBFRCMC = ?", {{"1"}}},
+    {Customers, {{"Text(0)", "K1"}, {"Text(1)", "Buyer"}}, {},
+     "SELECT KHTYPE, KHMC FROM KHREC WHERE KHCODE = ?", {{"1", "Buyer"}}},
+    {Suppliers, {{"Text(0)", "G1"}, {"Text(1)", "Mill"}}, {},
+     "SELECT KHTYPE, KHMC FROM KHREC WHERE KHCODE = ?", {{"2", "Mill"}}},
+
+    {PurchaseOrders, {{"Text(0)", "PO-1"}, {"Combo(0)", "G1"}}, {{"A1", "", "", "100", "2"}, {"B1", "", "", "50.5", "4"}},
+     "SELECT CGPODH_KHNO, CGPOD_HWBMNO, CGPODQTY, CGPODAMT FROM CGPODHREC, CGPODREC "
+     "WHERE CGPODHNO = CGPOD_CGPODHNO AND CGPODHDOCNO = ?", {{"2", "1", "100", "200"}, {"2", "2", "50.5", "202"}}},
+    {Receipts, {{"Text(0)", "SH-1"}, {"Combo(0)", "G1"}},
+     {{"A1", "", "", "Main", "100", "2"}, {"B1", "", "", "Main", "50.5", "4"}},
+     "SELECT CGSHDHTYPE, CGSHDAMT FROM CGSHDHREC, CGSHDREC WHERE CGSHDHNO = CGSHD_CGSHDHNO AND CGSHDHDOCNO = ?",
+     {{"1", "200"}, {"1", "202"}}},
+    {PurchaseReturns, {{"Text(0)", "CT-1"}, {"Combo(0)", "G1"}}, {{"A1", "", "", "Main", "10", "2"}},
+     "SELECT CGSHDHTYPE, CGSHDAMT FROM CGSHDHREC, CGSHDREC WHERE CGSHDHNO = CGSHD_CGSHDHNO AND CGSHDHDOCNO = ?",
+     {{"2", "20"}}},
+    {Transfers, {{"Text(0)", "DB-1"}}, {{"A1", "", "", "Main", "Shop", "40"}},
+     "SELECT KCDBDQTY FROM KCDBDHREC, KCDBDREC WHERE KCDBDHNO = KCDBD_KCDBDHNO AND KCDBDHDOCNO = ?", {{"40"}}},
+    {SalesOrders, {{"Text(0)", "SO-1"}, {"Combo(0)", "K1"}}, {{"A1", "", "", "30", "3.5"}},
+     "SELECT XSSODH_KHNO, XSSODQTY, XSSODAMT FROM XSSODHREC, XSSODREC "
+     "WHERE XSSODHNO = XSSOD_XSSODHNO AND XSSODHDOCNO = ?", {{"1", "30", "105"}}},
+    {Deliveries, {{"Text(0)", "FH-1"}, {"Combo(0)", "K1"}}, {{"A1", "", "", "Shop", "30", "3.5"}},
+     "SELECT XSFHDHTYPE, XSFHDAMT FROM XSFHDHREC, XSFHDREC WHERE XSFHDHNO = XSFHD_XSFHDHNO AND XSFHDHDOCNO = ?",
+     {{"1", "105"}}},
+    {SalesReturns, {{"Text(0)", "XT-1"}, {"Combo(0)", "K1"}}, {{"A1", "", "", "Shop", "5", "3.5"}},
+     "SELECT XSFHDHTYPE, XSFHDAMT FROM XSFHDHREC, XSFHDREC WHERE XSFHDHNO = XSFHD_XSFHDHNO AND XSFHDHDOCNO = ?",
+     {{"2", "17.5"}}},
+    {Counts, {{"Text(0)", "PD-1"}, {"Combo(0)", "Main"}}, {{"A1", "", "", "", "48", "Lost"}},
+     "SELECT KCPDDQTY1, KCPDDQTY2 FROM KCPDDHREC, KCPDDREC WHERE KCPDDHNO = KCPDD_KCPDDHNO AND KCPDDHDOCNO = ?",
+     {{"50", "48"}}},
+    {Scrap, {{"Text(0)", "BF-1"}, {"Combo(0)", "Main"}}, {{"B1", "", "", "0.2", "Rust"}},
+     "SELECT KCBFDQTY FROM KCBFDHREC, KCBFDREC WHERE KCBFDHNO = KCBFD_KCBFDHNO AND KCBFDHDOCNO = ?", {{"0.2"}}},
+};
+
+const Table StockInTheEvening{
+    {"Main", "A1", "Bolt",  "pc", "0", "100",  "52",  "48"},
+    {"Main", "B1", "Steel", "kg", "0", "50.5", "0.2", "50.3"},
+    {"Shop", "A1", "Bolt",  "pc", "0", "45",   "30",  "15"},
+};
+// clang-format on
+
+/// The real program, on a desktop of its own and for a user who has never started it.
+class Program : public testing::Test {
+protected:
+    ~Program() override { JxcDb::CloseDb(); }
+
+    void OpenByMenu(const Function& function)
+    {
+        desktop.TurnTo(MainTitle);
+        desktop.Keys(QStringList{std::array{"alt+j", "alt+x", "alt+c", "alt+k"}.at(function.category)} +
+                     QStringList(function.place, "Down") + QStringList{"Return"});
+        desktop.AwaitFocus(function.title);
+    }
+
+    void OpenByPicture(const Function& function)
+    {
+        frmMain twin({}, TAMVO_BUILD_DIR "/bin/PIC");
+        twin.show(); // lays the menu bar out
+        desktop.TurnTo(MainTitle);
+        desktop.Click(Centre(twin, ControlName("cPic", function.category)));
+        desktop.Click(Centre(twin, ControlName("fPic", function.place)), 2);
+        desktop.AwaitFocus(function.title);
+    }
+
+    /// The centre of a grid lies below its few rows, so a click there gives it the focus and leaves its current cell.
+    void Click(const Function& function, const QString& control)
+    {
+        desktop.Click(Centre(*AllWindows().at(function.tag)(), control));
+    }
+
+    void Enter(const Entry& entry)
+    {
+        desktop.Keys({"alt+a"});
+        for (const auto& [control, text] : entry.fields) {
+            Click(entry.function, control);
+            desktop.Type(text);
+        }
+        if (!entry.lines.empty())
+            Click(entry.function, "Flex(0)");
+        WalkCells(entry.lines, [this](const QString& text) { desktop.Type(text); });
+        desktop.Keys({"alt+s"});
+        Await(QString("the save of ") + entry.fields.front().second, [&] { return !Stored(entry).empty(); });
+    }
+
+    void ExpectShown(const Entry& entry)
+    {
+        for (const auto& [control, text] : entry.fields) {
+            Click(entry.function, control);
+            desktop.Keys({"ctrl+a"});
+            EXPECT_EQ(desktop.Copy(), text);
+        }
+        Click(entry.function, "Flex(0)");
+        ExpectCells(entry.lines);
+    }
+
+    void ExpectStockShown()
+    {
+        OpenByMenu(StockQuery);
+        desktop.Keys({"alt+r"});
+        Click(StockQuery, "Flex(0)");
+        desktop.Keys({"ctrl+Home"});
+        ExpectCells(StockInTheEvening);
+        desktop.Close(StockQuery.title);
+    }
+
+    static Table Stored(const Entry& entry) { return Sql(entry.query, {entry.fields.front().second}); }
+
+    TestHome home;
+    Desktop desktop;
+
+private:
+    static QString ControlName(const char* array, int index) { return QString("%1(%2)").arg(array).arg(index); }
+
+    /// Where a control lies is read from a twin of the program's window.
+    static QPoint Centre(const QWidget& twin, const QString& name)
+    {
+        const auto* control = twin.findChild<QWidget*>(name);
+        return control->mapTo(&twin, control->rect().center());
+    }
+
+    /// Walks a grid with the arrow keys from its current cell, and ends on the last of the cells.
+    void WalkCells(const Table& rows, const std::function<void(const QString&)>& visit)
+    {
+        QStringList keys;
+        for (const QStringList& cells : rows) {
+            for (qsizetype col = 0; col < cells.size(); ++col) {
+                if (col > 0)
+                    keys << "Right";
+                if (cells[col].isEmpty())
+                    continue;
+                if (!keys.isEmpty())
+                    desktop.Keys(std::exchange(keys, {}));
+                visit(cells[col]);
+            }
+            keys << "Down" << QStringList(cells.size() - 1, "Left");
+        }
+    }
+
+    void ExpectCells(const Table& rows)
+    {
+        WalkCells(rows, [this](const QString& text) { EXPECT_EQ(desktop.Copy(), text); });
+    }
+};
+
+TEST_F(Program, KeepsAWholeWorkingDayOverARestart)
+{
+    Child morning = desktop.StartProgram();
+    desktop.AwaitWindows({MainTitle});
+    ASSERT_TRUE(QFile::exists(home.EmbeddedPath()));
+    JxcDb::OpenDb();
+    for (const Entry& entry : WorkingDay) {
+        OpenByPicture(entry.function);
+        Enter(entry);
+        desktop.Close(entry.function.title);
+    }
+    ExpectStockShown();
+    JxcDb::CloseDb();
+    desktop.Close(MainTitle);
+    EXPECT_EQ(morning.Status(), 0);
+
+    Child nextMorning = desktop.StartProgram();
+    desktop.AwaitWindows({MainTitle});
+    JxcDb::OpenDb();
+    QStringList open{MainTitle};
+    for (const Entry& entry : WorkingDay) {
+        SCOPED_TRACE(entry.fields.front().second);
+        EXPECT_THAT(Stored(entry), testing::UnorderedElementsAreArray(entry.stored));
+        // A window opens on its first record. Asked for again, it comes forward with the focus still in its list.
+        OpenByMenu(entry.function);
+        if (open.contains(entry.function.title))
+            desktop.Keys({"Down"});
+        else
+            open << entry.function.title;
+        ExpectShown(entry);
+    }
+    ExpectStockShown();
+    desktop.AwaitWindows(open);
+    EXPECT_EQ(Audit(), QStringList());
+
+    for (const QString& title : open)
+        desktop.Close(title);
+    EXPECT_EQ(nextMorning.Status(), 0);
+}
+
+TEST_F(Program, RestoresAMinimisedWindowAndEndsWithItsLastWindow)
+{
+    Child program = desktop.StartProgram();
+    OpenByMenu(Warehouses);
+    desktop.Type("Main");
+    desktop.Minimise(Warehouses.title);
+    OpenByMenu(Warehouses);
+    EXPECT_FALSE(desktop.IsMinimised(Warehouses.title));
+    desktop.AwaitWindows({MainTitle, Warehouses.title});
+
+    desktop.Close(MainTitle);
+    desktop.TurnTo(Warehouses.title);
+    desktop.Keys({"alt+s"});
+    JxcDb::OpenDb();
+    Await("the save without the main window", [] { return Sql("SELECT HWCKMC FROM HWCKREC") == Table{{"Main"}}; });
+
+    // Nor does a message box, in closing, take the program with it.
+    desktop.Keys({"alt+d"});
+    desktop.AwaitFocus("Tamvo");
+    desktop.Keys({"alt+y"});
+    Await("the deletion", [] { return Sql("SELECT HWCKMC FROM HWCKREC").empty(); });
+    desktop.AwaitWindows({Warehouses.title});
+
+    desktop.Close(Warehouses.title);
+    EXPECT_EQ(program.Status(), 0);
+}
+
+TEST_F(Program, ShowsOneMessageAndFailsWhenItCannotStart)
+{
+    home.WriteSettings("[database]\ndriver=No such driver\nserver=nowhere\n");
+    Child program = desktop.StartProgram();
+    desktop.AwaitFocus("Tamvo");
+    desktop.AwaitWindows({"Tamvo"});
+    desktop.Keys({"Return"});
+    EXPECT_EQ(program.Status(), EXIT_FAILURE);
+    EXPECT_FALSE(QFile::exists(home.EmbeddedPath()));
+}
+
+} // namespace
+} // namespace tamvo::test

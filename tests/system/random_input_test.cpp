@@ -1,0 +1,171 @@
+#include "base/text.h"
+#include "support/clerk.h"
+#include "support/test_database.h"
+#include "system/audit.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+
+namespace tamvo::test {
+namespace {
+
+// clang-format off
+const QStringList HostileTexts{
+    "", " ", "\t", "a\tb", "a\nb", "'", "\"", "'; DROP TABLE HWBMREC; --", "%", "_", "\\", "?", ":x", "%1", "{CALL X}",
+    "<b>&amp;", "0", "-0", "-1", "1e999", "1e308", "1e-320", "nan", "inf", "0x10", "&H10", "1,000", "1.2.3", "１２",
+    "0.0000001", "999999999", "6901234567892", "a1", " A1 ", "k1", "螺栓", "𠮷😀", "\u202Eabc", "e\u0301", "\u3000",
+    QString("a") + QChar::Null + 'b', QString(600, 'x'), QString(300, u'长')};
+
+constexpr std::array Keys{
+    Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_F2, Qt::Key_F4,
+    Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
+    Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_A, Qt::Key_C, Qt::Key_D, Qt::Key_L, Qt::Key_S, Qt::Key_V, Qt::Key_X,
+    Qt::Key_Z, Qt::Key_7};
+
+constexpr std::array Modifiers{
+    Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+
+/// What a line's cell accepts, by the end of its caption.
+const std::vector<std::pair<QString, QStringList>> SensibleCells{
+    {"货物编码", {"A1", "A2", "B1"}}, {"仓库", {"原料库", "成品库"}}, {"数量", {"1", "0.1", "0.2", "25", "3.333333"}},
+    {"单价", {"0", "2.5"}}, {"差异原因", {"盘点误差", "自然损耗"}}, {"报废原因", {"破损", "过期"}}};
+// clang-format on
+
+/// A clerk who does anything at all, and between times enough sensible work for records to be stored and changed.
+class Monkey : public Clerk {
+public:
+    explicit Monkey(quint32 seed) : mRandom(seed) {}
+
+    void Act()
+    {
+        WillAnswer(mRandom.bounded(2));
+        switch (mRandom.bounded(16)) {
+        case 0:
+            return EnterSensibleRecord();
+        case 1:
+            return Press("保存");
+        case 2:
+            return Click(*Pick(Window().findChildren<QPushButton*>(QRegularExpression("^Command"))));
+        case 3:
+            return Click(Window(), AnyPoint());
+        case 4:
+            return DoubleClick(Window(), AnyPoint());
+        case 5:
+            return ClickAnyCell(List());
+        case 6:
+        case 7:
+            return ClickAnyCell(Lines());
+        case 8:
+            return Fill(Pick(Boxes()), Pick(HostileTexts));
+        case 9:
+        case 10:
+            return Type(Pick(HostileTexts));
+        case 11:
+            return Type(Pick(Pick(SensibleCells).second));
+        default:
+            return Key(Pick(Keys), Pick(Modifiers));
+        }
+    }
+
+    /// The codes, names or numbers in the list.
+    QStringList Listed() const
+    {
+        QStringList labels;
+        for (const QStringList& row : Rows(List()))
+            labels << Trim(row.front());
+        labels.sort();
+        return labels;
+    }
+
+private:
+    template <class Items>
+    typename Items::value_type Pick(const Items& items)
+    {
+        return items[mRandom.bounded(static_cast<int>(items.size()))];
+    }
+
+    QPoint AnyPoint() { return {mRandom.bounded(Window().width()), mRandom.bounded(Window().height())}; }
+
+    QStringList Boxes() const
+    {
+        QStringList names;
+        for (const auto* box : Window().findChildren<QWidget*>(QRegularExpression("^(Text|Combo)\\(")))
+            names << box->objectName();
+        return names;
+    }
+
+    void ClickAnyCell(Grid& grid)
+    {
+        if (grid.LastRow() == 0)
+            return;
+        const int row = mRandom.bounded(grid.LastRow()) + 1;
+        ClickCell(grid, row, mRandom.bounded(grid.LastCol()) + 1);
+    }
+
+    void EnterSensibleRecord()
+    {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        Press("新增");
+        for (const QString& name : Boxes()) {
+            const auto* combo = Window().findChild<QComboBox*>(name);
+            Fill(name, combo ? combo->itemText(mRandom.bounded(2)) : QString("N%1").arg(mRandom.bounded(100'000)));
+        }
+        for (int count = &List() == &Lines() ? 0 : mRandom.bounded(1, 4); count > 0; --count) {
+            const int row = Lines().LastRow();
+            for (const QString& caption : Captions(Lines())) {
+                for (const auto& [ending, texts] : SensibleCells) {
+                    if (caption.endsWith(ending))
+                        Enter(row, caption, Pick(texts));
+                }
+            }
+        }
+        if (mRandom.bounded(3) > 0)
+            Press("保存");
+    }
+
+    QRandomGenerator mRandom;
+};
+
+/// Messages that can only come from a fault of the program, or in the words of a library.
+bool IsForProgrammers(const QString& message)
+{
+    static const QRegularExpression forOperators(R"(^[\p{Han}，]+[！？]$)");
+    static const QRegularExpression internal("列表中没有|事务|存储过程|查询结果|无法读取|已被删除|不属于");
+    return !message.contains(forOperators) || message.contains(internal);
+}
+
+class RandomInput : public OnBothDatabases {};
+ON_BOTH_DATABASES(RandomInput);
+
+// Set TAMVO_SEED for another run.
+TEST_P(RandomInput, LeavesTheBooksInOrder)
+{
+    SeedBasicData();
+    Monkey monkey(qEnvironmentVariableIntValue("TAMVO_SEED"));
+    // The documents come first, while the basic data are still what their sensible lines expect.
+    for (const char* tag :
+         {"FRMCGPOD", "FRMCGSHD", "FRMCGTHD", "FRMKCDBD", "FRMXSSOD", "FRMXSFHD", "FRMXSTHD", "FRMKCPDD", "FRMKCBFD",
+          "FRMHWBM", "FRMHWCK", "FRMHWPDRC", "FRMHWBFRC", "FRMXSKH", "FRMCGGYS"}) {
+        SCOPED_TRACE(tag);
+        monkey.Open(tag);
+        const QStringList before = monkey.Listed();
+        // At least 150 actions, and as many more as it takes to have changed what is stored.
+        for (int action = 0; action < 150 || monkey.Listed() == before; ++action) {
+            ASSERT_LT(action, 2000) << "nothing was ever saved";
+            monkey.Act();
+            for (const QString& message : monkey.Messages().split('\n', Qt::SkipEmptyParts))
+                ASSERT_FALSE(IsForProgrammers(message)) << message.toStdString() << " at action " << action;
+        }
+        ASSERT_EQ(Audit(), QStringList());
+
+        const QStringList listed = monkey.Listed();
+        monkey.Close();
+        monkey.Open(tag);
+        EXPECT_EQ(monkey.Listed(), listed) << "the list had parted from the database";
+        monkey.Close();
+    }
+}
+
+} // namespace
+} // namespace tamvo::test

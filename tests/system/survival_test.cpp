@@ -1,0 +1,258 @@
+#include "db/transaction.h"
+#include "support/clerk.h"
+#include "support/test_database.h"
+#include "system/audit.h"
+#include "system/child.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <csignal>
+#include <future>
+#include <list>
+#include <sys/resource.h>
+
+namespace tamvo::test {
+namespace {
+
+using testing::AnyOf;
+
+/// The count of lines and their total quantity, such as "6 1234", of each delivery or return note by its number.
+using Notes = std::map<QString, QString>;
+
+Notes StoredNotes()
+{
+    Notes notes;
+    for (const QStringList& row : Sql("SELECT XSFHDHDOCNO, COUNT(*), SUM(XSFHDQTY) FROM XSFHDHREC, XSFHDREC "
+                                      "WHERE XSFHDHNO = XSFHD_XSFHDHNO GROUP BY XSFHDHDOCNO"))
+        notes[row[0]] = row[1] + ' ' + row[2];
+    return notes;
+}
+
+/// The notes after the steps that a workstation has announced.
+Notes After(Notes notes, const QStringList& steps)
+{
+    for (const QString& step : steps)
+        notes[step.section(' ', 0, 0)] = step.section(' ', 1);
+    std::erase_if(notes, [](const auto& note) { return note.second == "0 0"; });
+    return notes;
+}
+
+/// Another process that has the database open and starts its work when it is sent a line.
+struct Workstation : Child {
+    explicit Workstation(const QStringList& arguments) : Child(TAMVO_WORKSTATION, arguments)
+    {
+        EXPECT_EQ(ReadLine(), "ready");
+    }
+};
+
+/// A clerk who has typed a delivery note of two lines and not yet saved it.
+class ClerkWithNote : public Clerk {
+public:
+    ClerkWithNote()
+    {
+        SeedBasicData();
+        Open("FRMXSFHD");
+        Press("新增");
+        Type("FH-1");
+        Fill("Combo(0)", "K1");
+        for (const int row : {1, 2}) {
+            Enter(row, "货物编码", QString("A%1").arg(row));
+            Enter(row, "仓库", "原料库");
+            Enter(row, "数量", QString::number(10 * row));
+        }
+    }
+
+    void ExpectSaveRefused(const QString& message)
+    {
+        const auto screen = [this] {
+            return std::tuple(Text("Text(0)"), Text("Combo(0)"), Rows(Lines()), Rows(List()));
+        };
+        const auto typed = screen();
+        Press("保存");
+        EXPECT_EQ(Messages(), message);
+        EXPECT_EQ(screen(), typed);
+    }
+
+    void ExpectSaveSucceeds()
+    {
+        EXPECT_EQ(StoredNotes(), Notes());
+        Press("保存");
+        EXPECT_EQ(Messages(), "");
+        EXPECT_EQ(StoredNotes(), (Notes{{"FH-1", "2 30"}}));
+        EXPECT_EQ(Audit(), QStringList());
+    }
+};
+
+TEST(Survival, AHundredKillsLoseNoSavedNoteAndLeaveNoHalfOne)
+{
+    const TestDatabase database;
+    SeedBasicData();
+    QRandomGenerator random(1);
+    for (int kill = 1; kill <= 100; ++kill) {
+        const Notes before = StoredNotes();
+        JxcDb::CloseDb(); // so that the next start has to recover the file
+        Workstation workstation({"save", QString("W%1").arg(kill), "1000000"});
+        workstation.WriteLine();
+        QStringList steps;
+        for (int count = random.bounded(1, 5); count > 0; --count)
+            steps << workstation.ReadLine();
+        QThread::usleep(random.bounded(10'000));
+        workstation.Kill();
+        ASSERT_EQ(workstation.Status(), Child::Signalled);
+        steps << workstation.ReadRest();
+
+        JxcDb::OpenDb();
+        ASSERT_THAT(StoredNotes(), AnyOf(After(before, steps), After(before, steps.first(steps.size() - 1))));
+        ASSERT_EQ(Audit(), QStringList());
+    }
+    EXPECT_EQ(Sql("PRAGMA integrity_check"), Table{{"ok"}});
+}
+
+TEST(Survival, ANoteOutlastsADiskThatTakesNoMore)
+{
+    const TestDatabase database;
+    ClerkWithNote clerk;
+    {
+        // Unlike a file's permissions, this limit also holds for root. It leaves room for a part of the note.
+        rlimit usual{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, usualHandler);
+        });
+        const rlimit tight{static_cast<rlim_t>(QFileInfo(database.EmbeddedPath() + "-wal").size() + 10'000),
+                           usual.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        clerk.ExpectSaveRefused("无法读写数据库文件，请检查磁盘空间和文件权限！");
+    }
+    clerk.ExpectSaveSucceeds();
+}
+
+class SharedDatabase : public OnBothDatabases {};
+ON_BOTH_DATABASES(SharedDatabase);
+
+TEST_P(SharedDatabase, ANoteOutlastsALockThatAnotherProcessHolds)
+{
+    ClerkWithNote clerk;
+    Workstation other({"hold"});
+    other.WriteLine();
+    ASSERT_EQ(other.ReadLine(), "holding");
+    clerk.ExpectSaveRefused("数据库正被其他程序占用，请稍后再试！");
+
+    other.WriteLine();
+    ASSERT_EQ(other.Status(), 0);
+    clerk.ExpectSaveSucceeds();
+}
+
+TEST_P(SharedDatabase, FourProcessesSaveTheSameGoodsAtOnce)
+{
+    SeedBasicData();
+    std::list<Workstation> workstations;
+    for (const char* name : {"A", "B", "C", "D"})
+        workstations.emplace_back(QStringList{"save", name, "30"});
+    for (Workstation& workstation : workstations)
+        workstation.WriteLine();
+
+    QStringList steps;
+    for (Workstation& workstation : workstations) {
+        EXPECT_EQ(workstation.Status(), 0);
+        steps << workstation.ReadRest();
+    }
+    EXPECT_EQ(steps.size(), 4 * 30);
+    EXPECT_EQ(StoredNotes(), After({}, steps));
+    EXPECT_EQ(Audit(), QStringList());
+}
+
+/// A server that the test may stop. While it exists it is the test server of this process.
+class OwnServer {
+public:
+    OwnServer() { Start(); }
+
+    ~OwnServer()
+    {
+        EXPECT_EQ(Script("remove").Status(), 0);
+        qputenv("PGPORT", mSharedPort);
+    }
+
+    void Start()
+    {
+        Child script = Script("start");
+        qputenv("PGPORT", script.ReadLine().toUtf8());
+        EXPECT_EQ(script.Status(), 0);
+    }
+
+    void Stop() { EXPECT_EQ(Script("stop").Status(), 0); }
+
+private:
+    Child Script(const char* action) const
+    {
+        return Child(TAMVO_SOURCE_DIR "/scripts/test-server", {action, mFolder.path()});
+    }
+
+    QTemporaryDir mFolder;
+    QByteArray mSharedPort = qgetenv("PGPORT");
+};
+
+const QString ConnectionLost = "与数据库服务器的连接已中断，请重新启动程序！";
+
+class StoppedServer : public testing::Test {
+protected:
+    /// Stops the server while the save waits for its second line or, if `timing` defers that, for its commit.
+    void StopInTheMiddleOfASave(const QString& timing)
+    {
+        ClerkWithNote clerk;
+        Sql("CREATE FUNCTION STALL() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(600); RETURN NULL; "
+            "END'");
+        Sql("CREATE CONSTRAINT TRIGGER STALL AFTER INSERT ON XSFHDREC " + timing +
+            " FOR EACH ROW WHEN (NEW.XSFHDQTY = 20) EXECUTE FUNCTION STALL()");
+        auto stopped = std::async(std::launch::async, [this] {
+            const auto other = database.Connect();
+            Await("the save to stall",
+                  [&] { return !other->Execute("SELECT 1 FROM pg_stat_activity WHERE wait_event = 'PgSleep'").Eof(); });
+            server.Stop();
+        });
+        clerk.ExpectSaveRefused(ConnectionLost);
+        stopped.get();
+
+        clerk.Enter(1, "数量", "11");
+        EXPECT_EQ(clerk.Cell(1, "数量"), "11");
+        clerk.ExpectSaveRefused(ConnectionLost);
+        clerk.Close();
+        clerk.Open("FRMHWBM");
+        EXPECT_EQ(clerk.Messages(), ConnectionLost);
+
+        server.Start();
+        JxcDb::CloseDb();
+        JxcDb::OpenDb();
+        EXPECT_EQ(StoredNotes(), Notes());
+        EXPECT_EQ(Audit(), QStringList());
+    }
+
+    OwnServer server;
+    TestDatabase database{Engine::PostgreSql};
+};
+
+TEST_F(StoppedServer, BetweenTwoLines)
+{
+    StopInTheMiddleOfASave("NOT DEFERRABLE");
+}
+
+TEST_F(StoppedServer, DuringTheCommit)
+{
+    StopInTheMiddleOfASave("INITIALLY DEFERRED");
+}
+
+TEST_F(StoppedServer, BeforeTheCommit)
+{
+    Transaction transaction(*JxcDb::gConn);
+    Call("HWCKREC_INSERT", {"原料库", 0});
+    server.Stop();
+    EXPECT_EQ(Refusal([&] { transaction.Commit(); }), ConnectionLost);
+    EXPECT_EQ(Refusal([&] { transaction.Commit(); }), ConnectionLost)
+        << "once the driver knows that the server has gone";
+}
+
+} // namespace
+} // namespace tamvo::test

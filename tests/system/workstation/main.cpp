@@ -1,0 +1,112 @@
+// Another workstation for the tests, without windows. It works in the database that the settings name, which holds the
+// tests' basic data.
+//   save NAME STEPS   enters, changes and deletes delivery and return notes whose numbers begin with NAME. Before each
+//                     step it prints the note's number, its count of lines and their total quantity after that step.
+//   hold              takes the writers' lock, says so, and keeps it.
+// Either waits for a line of input before it starts, and `hold` for another before it ends.
+
+#include "db/transaction.h"
+#include "sales/xs_fhd.h"
+#include "shell/session.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+#include <iostream>
+
+namespace tamvo {
+namespace {
+
+constexpr int LinesInNote = 6;
+
+void Say(const QString& line)
+{
+    std::cout << (line + '\n').toStdString() << std::flush;
+}
+
+void AwaitLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+std::shared_ptr<XsFhdh> NewNote(const QString& number, int kind)
+{
+    auto note = std::make_shared<XsFhdh>();
+    note->SetXsFhdhType(kind);
+    note->SetXsFhdhDocno(number);
+    note->SetXsFhdhDat("2024-05-06");
+    note->SetXsFhdh_KhCode("K1");
+    for (int count = 0; count < LinesInNote; ++count) {
+        auto line = std::make_shared<XsFhd>();
+        line->SetXsFhdh(*note);
+        note->XsFhds().Add(line, 0);
+    }
+    return note;
+}
+
+/// The lines touch the same few stock rows in ever different orders, which is what makes writers deadlock.
+void FillAndSave(XsFhdh& note, QRandomGenerator& random)
+{
+    int total = 0;
+    for (int position = 1; position <= LinesInNote; ++position) {
+        XsFhd& line = note.XsFhds()[position];
+        const int quantity = random.bounded(1, 1000);
+        line.SetXsFhd_HwBmCode(std::array{"A1", "A2", "B1"}.at(random.bounded(3)));
+        line.SetXsFhd_HwCkMc(random.bounded(2) ? "原料库" : "成品库");
+        line.SetXsFhdQty(quantity);
+        total += quantity;
+    }
+    Say(QString("%1 %2 %3").arg(note.XsFhdhDocno()).arg(LinesInNote).arg(total));
+    note.Save();
+}
+
+void Save(const QString& name, int steps)
+{
+    QRandomGenerator random(qChecksum(name.toUtf8()));
+    std::shared_ptr<XsFhdh> note;
+    for (int step = 0; step < steps; ++step) {
+        const int choice = random.bounded(4);
+        if (note && choice == 0) {
+            Say(note->XsFhdhDocno() + " 0 0");
+            std::exchange(note, nullptr)->Del();
+            continue;
+        }
+        if (!note || choice > 1)
+            note = NewNote(QString("%1-%2").arg(name).arg(step), random.bounded(1, 3));
+        FillAndSave(*note, random);
+    }
+}
+
+void Hold()
+{
+    const Transaction transaction(*JxcDb::gConn);
+    JxcDb::gCmd->Prepare("{CALL HWCKREC_INSERT(?,?,?)}", {"临时库", 0});
+    JxcDb::gCmd->Execute();
+    Say("holding");
+    AwaitLine();
+}
+
+} // namespace
+} // namespace tamvo
+
+int main(int argc, char** argv)
+{
+    using namespace tamvo;
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto closeDb = qScopeGuard(JxcDb::CloseDb);
+    try {
+        JxcDb::OpenDb();
+        Say("ready");
+        AwaitLine();
+        if (arguments.value(1) == "hold")
+            Hold();
+        else
+            Save(arguments.value(2), arguments.value(3).toInt());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
