@@ -2,6 +2,7 @@
 
 #include "base/date_text.h"
 
+#include <QKeyEvent>
 #include <QListView>
 #include <QShortcutEvent>
 
@@ -80,6 +81,24 @@ QDate DatePicker::Value()
 {
     interpretText();
     return date();
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event)
+{
+    const QString selected = lineEdit()->selectedText();
+    // Qt moves on by itself from a part that is complete. Moving again on the dash would skip the month.
+    if (event->key() == Qt::Key_Minus && !selected.isEmpty())
+        return;
+
+    // Qt would drop a digit that does not fit in. Here it begins the date, or the part, anew.
+    if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
+        const Section part = currentSection();
+        if (selected.contains('-'))
+            setSelectedSection(YearSection);
+        else if (sectionText(part).size() == (part == YearSection ? 4 : 2))
+            setSelectedSection(part);
+    }
+    QDateEdit::keyPressEvent(event);
 }
 
 } // namespace tamvo

@@ -57,13 +57,16 @@ public:
     void SetText(const QString& text);
 };
 
-/// A date with a calendar. It starts at today.
+/// A date with a calendar. It starts at today, and a date can be typed straight through, with or without its dashes.
 class DatePicker : public QDateEdit {
 public:
     explicit DatePicker(QWidget* parent);
 
     /// The date, including what is still being typed.
     QDate Value();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace tamvo
