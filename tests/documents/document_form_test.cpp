@@ -1,0 +1,610 @@
+#include "documents/document_windows.h"
+#include "support/query_log.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace tamvo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EveryDocumentWindow : public testing::TestWithParam<std::tuple<WindowCase, Engine>> {
+protected:
+    EveryDocumentWindow() { clerk.Open(window.tag); }
+
+    /// The fields, or the list row, of a document that has the combo's item of this index.
+    QStringList Header(const QString& number, const QString& date, int item) const
+    {
+        return QStringList{number, date} + window.combo.items.mid(item, 1);
+    }
+
+    Table StoredLines() const
+    {
+        return Sql(
+            QString("SELECT HWBMCODE FROM %1REC,HWBMREC WHERE HWBMNO=%1_HWBMNO ORDER BY %1NO").arg(window.table));
+    }
+
+    const WindowCase& window = std::get<WindowCase>(GetParam());
+    TestDatabase database{std::get<Engine>(GetParam())};
+    DocumentClerk clerk;
+};
+
+class EveryStoringWindow : public EveryDocumentWindow {};
+
+INSTANTIATE_TEST_SUITE_P(, EveryDocumentWindow,
+                         testing::Combine(testing::ValuesIn(WindowCases()), testing::Values(Engine::Embedded)),
+                         CaseAndEngineName());
+INSTANTIATE_TEST_SUITE_P(, EveryStoringWindow,
+                         testing::Combine(testing::ValuesIn(WindowCases()),
+                                          testing::Values(Engine::Embedded, Engine::PostgreSql)),
+                         CaseAndEngineName());
+
+TEST_P(EveryStoringWindow, EntersChangesShowsAgainAndDeletesADocument)
+{
+    const auto expectShown = [this](const QStringList& header, const Table& lines) {
+        EXPECT_EQ(Clerk::Rows(clerk.List()), Table{header});
+        EXPECT_EQ(clerk.Fields(), header);
+        EXPECT_EQ(Clerk::Rows(clerk.Lines()), lines);
+    };
+    const auto saveAndExpect = [&](const QStringList& header, const Table& lines, const QStringList& stock) {
+        SCOPED_TRACE(header.first().toStdString());
+        EXPECT_EQ(clerk.Save(), "");
+        expectShown(header, lines);
+        clerk.Reopen();
+        expectShown(header, lines);
+        EXPECT_EQ(clerk.QueryStock(), stock);
+    };
+
+    clerk.TypeDocument("单'1", {FirstLine, SecondLine});
+    clerk.Fill("Dtp(0)", "2024-02-29");
+    EXPECT_THAT(clerk.QueryStock(), IsEmpty());
+    saveAndExpect(Header("单'1", "2024-02-29", 0), window.LineGrid({FirstLine, SecondLine}), window.stockEntered);
+    saveAndExpect(Header("单'1", "2024-02-29", 0), window.LineGrid({FirstLine, SecondLine}), window.stockEntered);
+
+    clerk.Fill("Text(0)", "单2");
+    clerk.Fill("Dtp(0)", "2023-12-31");
+    if (window.HasCombo())
+        clerk.Fill("Combo(0)", window.combo.items.last());
+    clerk.TypeLine(1, ChangedLine);
+    saveAndExpect(Header("单2", "2023-12-31", 1), window.LineGrid({ChangedLine, SecondLine}), window.stockChanged);
+
+    EXPECT_EQ(clerk.DeleteLine(1), "");
+    EXPECT_EQ(StoredLines(), Table{{"B1"}});
+    EXPECT_EQ(clerk.QueryStock(), window.stockChanged.filter("B1"));
+
+    EXPECT_EQ(clerk.DeleteDocument(), "");
+    EXPECT_THAT(clerk.ListedNumbers(), IsEmpty());
+    EXPECT_EQ(clerk.Text("Text(0)"), "");
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), window.LineGrid({}));
+    EXPECT_THAT(clerk.StoredNumbers(), IsEmpty());
+    EXPECT_THAT(StoredLines(), IsEmpty());
+    EXPECT_THAT(clerk.QueryStock(), IsEmpty());
+}
+
+TEST_P(EveryStoringWindow, AFailedSaveStoresNothingKeepsTheTypingAndCanBeRepeated)
+{
+    clerk.TypeDocument("D1", {FirstLine, SecondLine});
+    const QStringList typed = clerk.Fields();
+    const auto expectNothingHappened = [&] {
+        EXPECT_THAT(clerk.StoredNumbers(), IsEmpty());
+        EXPECT_THAT(StoredLines(), IsEmpty());
+        EXPECT_THAT(clerk.QueryStock(), IsEmpty());
+        EXPECT_THAT(clerk.ListedNumbers(), IsEmpty());
+        EXPECT_EQ(clerk.Fields(), typed);
+        EXPECT_EQ(Clerk::Rows(clerk.Lines()), window.LineGrid({FirstLine, SecondLine}));
+    };
+
+    const QString insertOfALine = "INSERT ON " + window.table + "REC";
+    database.Break(insertOfALine, "NEW." + window.table + "_HWBMNO = 3");
+    EXPECT_EQ(clerk.Save(), "测试故障");
+    expectNothingHappened();
+    database.Repair();
+
+    database.BreakCommit(insertOfALine);
+    EXPECT_NE(clerk.Save(), "");
+    expectNothingHappened();
+    database.Repair();
+
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_EQ(Clerk::Rows(clerk.List()), Table{typed});
+    EXPECT_EQ(StoredLines(), (Table{{"A1"}, {"B1"}}));
+    EXPECT_EQ(clerk.QueryStock(), window.stockEntered);
+}
+
+TEST_P(EveryStoringWindow, AStoredDocumentGoesWithItsLastLineRow)
+{
+    clerk.StoreDocument("D1");
+    clerk.StoreDocument("D2");
+
+    EXPECT_EQ(clerk.DeleteLine(1), "");
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1"));
+    EXPECT_THAT(clerk.StoredNumbers(), ElementsAre("D1"));
+    EXPECT_EQ(clerk.Text("Text(0)"), "D1");
+
+    // Also where that last line was never saved.
+    clerk.TypeLine(2, SecondLine);
+    EXPECT_EQ(clerk.DeleteLine(1), "");
+    EXPECT_THAT(clerk.StoredNumbers(), ElementsAre("D1"));
+    EXPECT_EQ(clerk.DeleteLine(1), "");
+    EXPECT_THAT(clerk.ListedNumbers(), IsEmpty());
+    EXPECT_THAT(clerk.StoredNumbers(), IsEmpty());
+    EXPECT_THAT(clerk.QueryStock(), IsEmpty());
+    EXPECT_EQ(clerk.Save(), "请先新增单据！");
+}
+
+TEST_P(EveryDocumentWindow, OffersItsListItsChoicesAndItsTabOrder)
+{
+    EXPECT_EQ(Clerk::Captions(clerk.List()), window.listCaptions);
+    QStringList items;
+    if (const auto* combo = clerk.Window().findChild<QComboBox*>()) {
+        for (int index = 0; index < combo->count(); ++index)
+            items << combo->itemText(index);
+    }
+    EXPECT_EQ(items, window.combo.items);
+
+    // The date picker takes three presses, one for each of its parts.
+    QStringList visited;
+    for (int press = 0; press < window.tabOrder.size() + 2; ++press) {
+        const auto* button = qobject_cast<QPushButton*>(clerk.Window().focusWidget());
+        visited << (button ? button->text().section('(', 0, 0) : clerk.FocusedControl());
+        clerk.Key(Qt::Key_Tab);
+    }
+    visited.removeDuplicates();
+    EXPECT_EQ(visited, window.tabOrder);
+    EXPECT_EQ(clerk.FocusedControl(), window.tabOrder.first());
+}
+
+TEST_P(EveryDocumentWindow, TakesTypingOnlyInTheCellsThatAreMeantForIt)
+{
+    const auto takesTyping = [this](int row, const ColumnCase& column) {
+        clerk.ClickCell(clerk.Lines(), row, clerk.Col(column.caption));
+        clerk.Type("7");
+        const bool editing = clerk.Lines().IsEditing();
+        clerk.Key(Qt::Key_Escape);
+        return editing;
+    };
+
+    for (const ColumnCase& column : window.columns)
+        EXPECT_FALSE(takesTyping(1, column)) << column.caption.toStdString() << " without a document";
+
+    clerk.TypeDocument("D1");
+    for (const ColumnCase& column : window.columns) {
+        SCOPED_TRACE(column.caption.toStdString());
+        EXPECT_EQ(takesTyping(1, column), column.typed != ColumnCase::Nowhere);
+        EXPECT_EQ(takesTyping(2, column), column.typed == ColumnCase::OnEveryRow);
+    }
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), window.LineGrid({FirstLine}));
+}
+
+TEST_P(EveryDocumentWindow, RefusesBadHeaderFieldsFromTopToBottom)
+{
+    clerk.StoreDocument("D1");
+    clerk.Press("新增");
+    clerk.Type("  ");
+    EXPECT_EQ(clerk.Save(), window.numberName + "不能为空！");
+    clerk.Fill("Text(0)", " d1 ");
+    EXPECT_EQ(clerk.Save(), window.numberName + "已经存在！");
+    clerk.Fill("Text(0)", "D2");
+    for (const BadInput& bad : window.combo.refused) {
+        clerk.Fill("Combo(0)", bad.text);
+        EXPECT_EQ(clerk.Save(), bad.message);
+        EXPECT_EQ(clerk.Text("Combo(0)"), bad.text);
+    }
+    if (window.HasCombo())
+        clerk.Fill("Combo(0)", window.combo.items.first());
+    EXPECT_EQ(clerk.Save(), "单据无明细行，不能存盘！");
+
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1"));
+    EXPECT_THAT(clerk.StoredNumbers(), ElementsAre("D1"));
+}
+
+TEST_P(EveryDocumentWindow, RefusesBadCellsAtOnceAndAgainAtTheSaveFromLeftToRight)
+{
+    clerk.TypeDocument("D1");
+    QStringList expected = window.LineGrid({FirstLine}).front();
+    for (const ColumnCase& column : window.columns) {
+        for (const BadInput& bad : column.refused) {
+            clerk.Enter(1, column.caption, bad.text);
+            EXPECT_EQ(clerk.Messages(), bad.message);
+            expected[clerk.Col(column.caption) - 1] = bad.text;
+            EXPECT_EQ(Clerk::Rows(clerk.Lines()).front(), expected);
+        }
+    }
+
+    for (const ColumnCase& column : window.columns) {
+        if (column.refused.empty())
+            continue;
+        EXPECT_EQ(clerk.Save(), column.refused.back().message);
+        EXPECT_THAT(clerk.StoredNumbers(), IsEmpty());
+        clerk.Enter(1, column.caption, column.samples[FirstLine]);
+    }
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), window.LineGrid({FirstLine}));
+}
+
+TEST_P(EveryDocumentWindow, OpensWithTheSameFewQueriesHoweverLongItsListIs)
+{
+    clerk.StoreDocument("D1", {FirstLine, SecondLine});
+    QueryLog log;
+    clerk.Reopen();
+    const QStringList forOne = log.Take();
+    // The combo's items, the list, the first document's lines and each line's goods.
+    EXPECT_EQ(forOne.size(), window.HasCombo() ? 5 : 4) << forOne.join('\n').toStdString();
+
+    // More copies of the header than 16 bits can count.
+    const QString others = Sql(QString("SELECT group_concat(name) FROM pragma_table_info('%1HREC') "
+                                       "WHERE name NOT IN ('%1HDOCNO', '%1HNO')")
+                                   .arg(window.table))[0][0];
+    Sql(QString("WITH RECURSIVE COPIES(N) AS (SELECT 100001 UNION ALL SELECT N + 1 FROM COPIES WHERE N < 140000) "
+                "INSERT INTO %1HREC (%1HDOCNO, %2) SELECT 'E' || N, %2 FROM COPIES, %1HREC")
+            .arg(window.table, others));
+    log.Take();
+    clerk.Reopen();
+    const QStringList forMany = log.Take();
+    ASSERT_EQ(forMany.size(), forOne.size());
+
+    clerk.ClickCell(clerk.List(), 40001);
+    EXPECT_EQ(clerk.Text("Text(0)"), "E140000");
+}
+
+/// What the shared form does in the same way for every window is tried on the sales orders.
+class DocumentFormTest : public testing::Test {
+protected:
+    DocumentFormTest() { clerk.Open("FRMXSSOD"); }
+
+    QStringList Goods() const { return clerk.LineColumn("货物编码"); }
+
+    /// Leaves an edit open.
+    void StartTyping(int row, const QString& caption, const QString& text)
+    {
+        clerk.ClickCell(clerk.Lines(), row, clerk.Col(caption));
+        clerk.Type(text);
+    }
+
+    const QDate dayBeforeOpening = QDate::currentDate();
+    TestDatabase database;
+    DocumentClerk clerk;
+};
+
+TEST_F(DocumentFormTest, ButtonsWithNothingToActOnChangeNothing)
+{
+    clerk.Press("删除行");
+    clerk.Press("整单删除");
+    EXPECT_EQ(clerk.Save(), "请先新增单据！");
+
+    clerk.StoreDocument("D1");
+    clerk.TypeDocument("D2", {SecondLine});
+    clerk.ClickCell(clerk.Lines(), 2);
+    clerk.Press("删除行", true);
+    EXPECT_EQ(clerk.Messages(), "");
+    clerk.Press("整单删除", true);
+    EXPECT_EQ(clerk.Messages(), "当前单据尚未保存，不能删除！");
+
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_THAT(clerk.StoredNumbers(), ElementsAre("D1", "D2"));
+}
+
+TEST_F(DocumentFormTest, ADocumentCanBeEnteredWithTheKeyboardAlone)
+{
+    clerk.Key(Qt::Key_A, Qt::AltModifier);
+    clerk.Type("D1");
+    for (const char* control : {"Flex(0)", "Flex(1)", "Combo(0)"}) {
+        clerk.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(clerk.FocusedControl(), control);
+    }
+    clerk.Type("K1");
+    clerk.Key(Qt::Key_Tab);
+    clerk.Key(Qt::Key_Tab);
+    for (const char* code : {"A1", "B1"}) {
+        clerk.Type(code);
+        for (int step = 0; step < 3; ++step)
+            clerk.Key(Qt::Key_Right);
+        clerk.Type("2");
+        clerk.Key(Qt::Key_Down);
+        clerk.Key(Qt::Key_Home);
+    }
+    clerk.Key(Qt::Key_S, Qt::AltModifier);
+
+    EXPECT_EQ(Sql("SELECT XSSOD_HWBMNO,XSSODQTY,XSSODPRICE,XSSODAMT FROM XSSODREC ORDER BY XSSODNO"),
+              (Table{{"1", "2", "0", "0"}, {"3", "2", "0", "0"}}));
+}
+
+TEST_F(DocumentFormTest, ANewDocumentKeepsTheDateAndJoinsTheEndOfTheList)
+{
+    EXPECT_THAT(QDate::fromString(clerk.Text("Dtp(0)"), Qt::ISODate),
+                testing::AnyOf(dayBeforeOpening, QDate::currentDate()));
+    clerk.Fill("Dtp(0)", "2024-02-29");
+    clerk.StoreDocument("D2");
+
+    clerk.Press("新增");
+    EXPECT_THAT(clerk.Fields(), ElementsAre("", "2024-02-29", ""));
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), clerk.Case().LineGrid({}));
+    EXPECT_EQ(clerk.List().Row(), 1);
+
+    clerk.StoreDocument("D1", {SecondLine});
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D2", "D1"));
+    EXPECT_EQ(clerk.List().Row(), 2);
+
+    // From now on it is a stored document.
+    clerk.Fill("Text(0)", "D0");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D2", "D0"));
+
+    clerk.Reopen();
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D0", "D2"));
+    EXPECT_THAT(Goods(), ElementsAre("B1", ""));
+}
+
+TEST_F(DocumentFormTest, OnlyChoosingADocumentDropsWhatWasNotSaved)
+{
+    clerk.StoreDocument("D1");
+    clerk.StoreDocument("D2", {SecondLine});
+    clerk.Fill("Text(0)", "改");
+    clerk.TypeLine(1, ChangedLine);
+    clerk.TypeLine(2, FirstLine);
+
+    clerk.ClickCell(clerk.List(), 2, 2);
+    clerk.Key(Qt::Key_Right);
+    EXPECT_EQ(clerk.Text("Text(0)"), "改");
+    EXPECT_THAT(Goods(), ElementsAre("A2", "A1", ""));
+
+    clerk.Key(Qt::Key_Up);
+    EXPECT_EQ(clerk.Text("Text(0)"), "D1");
+    clerk.Key(Qt::Key_Down);
+    EXPECT_EQ(clerk.Text("Text(0)"), "D2");
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), clerk.Case().LineGrid({SecondLine}));
+
+    // While a new document is shown, the row that is still marked can be chosen too.
+    clerk.TypeDocument("D3");
+    StartTyping(2, "货物编码", "A2");
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(clerk.Text("Text(0)"), "D2");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_THAT(clerk.StoredNumbers(), ElementsAre("D1", "D2"));
+
+    // Closing asks nothing, and does not even look at an open edit.
+    StartTyping(1, "数量", "0");
+    clerk.Reopen();
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), clerk.Case().LineGrid({SecondLine}));
+}
+
+TEST_F(DocumentFormTest, OnlyAKnownGoodsCodeTurnsTheEntryRowIntoALine)
+{
+    clerk.TypeDocument("D1", {});
+    clerk.Enter(1, "货物编码", "  ");
+    clerk.Enter(1, "货物编码", "X9");
+    EXPECT_EQ(clerk.Messages(), "录入的货物编码不存在！");
+    EXPECT_THAT(Goods(), ElementsAre("X9"));
+    EXPECT_EQ(clerk.Save(), "单据无明细行，不能存盘！");
+
+    clerk.Enter(1, "货物编码", " a1 ");
+    EXPECT_THAT(Clerk::Rows(clerk.Lines()).front(), ElementsAre(" a1 ", "螺栓", "个", "", "", "", "", ""));
+    EXPECT_EQ(clerk.Lines().Row(), 1);
+    EXPECT_EQ(clerk.Save(), "订单数量必须大于零！");
+    clerk.Enter(1, "数量", "3");
+    EXPECT_EQ(clerk.Cell(1, "金额"), "0");
+
+    // The save does not read the entry row.
+    clerk.Enter(2, "货物编码", "X9");
+    EXPECT_EQ(clerk.Messages(), "录入的货物编码不存在！");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(Goods(), ElementsAre("A1", ""));
+}
+
+TEST_F(DocumentFormTest, SavingTakesInAnEditThatIsStillOpen)
+{
+    clerk.StoreDocument("D1");
+    const std::pair<QString, std::function<void()>> ways[]{
+        {"5", [this] { clerk.Press("保存"); }},
+        {"6", [this] { clerk.Key(Qt::Key_S, Qt::AltModifier); }},
+    };
+    for (const auto& [quantity, save] : ways) {
+        StartTyping(1, "数量", quantity);
+        save();
+        EXPECT_EQ(Sql("SELECT XSSODQTY FROM XSSODREC"), Table{{quantity}});
+
+        // The save itself would pass over the entry row.
+        clerk.Enter(1, "数量", "9");
+        StartTyping(2, "货物编码", "X9");
+        save();
+        EXPECT_EQ(clerk.Messages(), "录入的货物编码不存在！");
+
+        StartTyping(1, "单价", "1e308");
+        save();
+        EXPECT_EQ(clerk.Messages(), "数值超出范围！");
+        EXPECT_EQ(clerk.Cell(1, "单价"), "1e308");
+        EXPECT_EQ(Sql("SELECT XSSODQTY,XSSODPRICE FROM XSSODREC"), (Table{{quantity, "2.5"}}));
+        clerk.Enter(1, "单价", "2.5");
+    }
+}
+
+TEST_F(DocumentFormTest, ARefusedHeaderIsNotShownLaterAsIfStored)
+{
+    clerk.Fill("Dtp(0)", "2024-02-29");
+    clerk.StoreDocument("D1");
+    clerk.StoreDocument("D2");
+    clerk.Fill("Text(0)", "D3");
+    clerk.Fill("Dtp(0)", "2025-01-01");
+    clerk.Fill("Combo(0)", "K10");
+    database.Break("UPDATE ON XSSODREC");
+    EXPECT_EQ(clerk.Save(), "测试故障");
+    EXPECT_THAT(clerk.Fields(), ElementsAre("D3", "2025-01-01", "K10"));
+
+    clerk.ClickCell(clerk.List(), 1);
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_THAT(clerk.Fields(), ElementsAre("D2", "2024-02-29", "K1"));
+    EXPECT_EQ(Clerk::Rows(clerk.List()).back(), clerk.Fields());
+}
+
+TEST_F(DocumentFormTest, TheComboKeepsWhatWasTypedAndTheListShowsWhatWasStored)
+{
+    clerk.TypeDocument(" D1 ");
+    clerk.Fill("Combo(0)", "K");
+    clerk.Key(Qt::Key_Return);
+    EXPECT_EQ(clerk.Save(), "录入的客户编码不存在！");
+
+    // Any partner's code will do, also one that the box does not list.
+    for (const QString code : {"k1", " g2 "}) {
+        clerk.Fill("Combo(0)", code);
+        clerk.Key(Qt::Key_Tab);
+        EXPECT_EQ(clerk.Save(), "");
+        EXPECT_EQ(clerk.Text("Combo(0)"), code);
+        EXPECT_EQ(Clerk::Rows(clerk.List()), (Table{{"D1", clerk.Text("Dtp(0)"), code.trimmed().toUpper()}}));
+    }
+}
+
+TEST_F(DocumentFormTest, ADateIsTypedStraightThroughAndSavedWithoutLeavingThePicker)
+{
+    clerk.StoreDocument("D1");
+    const std::function<void()> waysIn[]{
+        [this] { clerk.Key(Qt::Key_Tab); },
+        [this] { clerk.Click(clerk.Control("Dtp(0)")); },
+        [this] { clerk.Fill("Dtp(0)", ""); },
+    };
+    const std::pair<QString, QString> dates[]{{"2024-02-29", "2024-02-29"},
+                                              {"20231231", "2023-12-31"},
+                                              {"2025-4-9", "2025-04-09"},
+                                              {"2022-1-1", "2022-01-01"}};
+    for (const auto& goIn : waysIn) {
+        for (const auto& [typed, stored] : dates) {
+            clerk.Click(clerk.Control("Text(0)"));
+            goIn();
+            clerk.Type(typed);
+            clerk.Key(Qt::Key_S, Qt::AltModifier);
+            EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{stored}});
+        }
+    }
+}
+
+TEST_F(DocumentFormTest, ReadsLooselyWrittenDatesAndSaysWhenItCannot)
+{
+    clerk.StoreDocument("D1");
+    clerk.StoreDocument("D2", {SecondLine});
+    Sql("UPDATE XSSODHREC SET XSSODHDAT = CASE XSSODHDOCNO WHEN 'D1' THEN '2003-5-1' ELSE '去年' END");
+    clerk.Reopen();
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "2003-05-01");
+
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(clerk.Messages(), "无法识别单据日期：去年");
+    EXPECT_THAT(Goods(), ElementsAre("B1", ""));
+}
+
+TEST_F(DocumentFormTest, AfterADeletedLineTheNextOneOrElseTheLastIsCurrent)
+{
+    clerk.StoreDocument("D1", {FirstLine, SecondLine, ChangedLine, FirstLine});
+    EXPECT_EQ(clerk.DeleteLine(2), "");
+    EXPECT_THAT(Goods(), ElementsAre("A1", "A2", "A1", ""));
+    EXPECT_EQ(clerk.Lines().Row(), 2);
+    EXPECT_EQ(clerk.DeleteLine(3), "");
+    EXPECT_EQ(clerk.Lines().Row(), 2);
+
+    // The rows that moved up still feed their own lines.
+    clerk.Enter(2, "数量", "8");
+    clerk.TypeLine(3, SecondLine);
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(Goods(), ElementsAre("A1", "A2", "B1", ""));
+    EXPECT_THAT(clerk.LineColumn("数量"), ElementsAre("3", "8", "4", ""));
+}
+
+TEST_F(DocumentFormTest, AfterADeletedDocumentTheNextOneOrElseTheLastIsShown)
+{
+    for (const char* number : {"D1", "D2", "D3", "D4"})
+        clerk.StoreDocument(number);
+    clerk.ClickCell(clerk.List(), 2);
+    for (const char* shown : {"D3", "D4", "D1"}) {
+        EXPECT_EQ(clerk.DeleteDocument(), "");
+        EXPECT_EQ(clerk.Text("Text(0)"), shown);
+        EXPECT_EQ(clerk.ListedNumbers(), clerk.StoredNumbers());
+    }
+}
+
+TEST_F(DocumentFormTest, ANewDocumentIsGivenUpWithItsLastLine)
+{
+    clerk.TypeDocument("D1");
+    EXPECT_EQ(clerk.DeleteLine(1), "");
+    EXPECT_EQ(clerk.Text("Text(0)"), "");
+    EXPECT_EQ(clerk.Save(), "请先新增单据！");
+
+    clerk.StoreDocument("D1");
+    clerk.TypeDocument("D2", {SecondLine});
+    EXPECT_EQ(clerk.DeleteLine(1), "");
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1"));
+    EXPECT_EQ(clerk.Text("Text(0)"), "D1");
+    EXPECT_THAT(Goods(), ElementsAre("A1", ""));
+}
+
+TEST_F(DocumentFormTest, ADeleteThatIsDeclinedOrFailsLeavesEverythingInPlace)
+{
+    clerk.StoreDocument("D1");
+    clerk.Press("删除行", false);
+    clerk.Press("整单删除", false);
+    EXPECT_EQ(clerk.Messages(), "您真的要删除单据当前行吗？\n您真的要删除当前整张单据吗？");
+
+    database.Break("DELETE ON XSSODHREC");
+    EXPECT_EQ(clerk.DeleteLine(1), "测试故障");
+    EXPECT_EQ(clerk.DeleteDocument(), "测试故障");
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1"));
+    EXPECT_THAT(Goods(), ElementsAre("A1", ""));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM XSSODREC"), Table{{"1"}});
+
+    database.Repair();
+    EXPECT_EQ(clerk.DeleteLine(1), "");
+    EXPECT_THAT(clerk.StoredNumbers(), IsEmpty());
+}
+
+TEST_F(DocumentFormTest, AFailedReadShowsOneMessageAndNeverAnotherDocumentsLines)
+{
+    clerk.StoreDocument("D1");
+    clerk.StoreDocument("D2", {SecondLine});
+    Sql("ALTER TABLE XSSODREC RENAME TO HIDDEN");
+    clerk.ClickCell(clerk.List(), 1);
+    EXPECT_THAT(clerk.Messages().split('\n'), ElementsAre(testing::Ne("")));
+    EXPECT_EQ(clerk.Text("Text(0)"), "D1");
+    EXPECT_THAT(Goods(), ElementsAre(""));
+    Sql("ALTER TABLE HIDDEN RENAME TO XSSODREC");
+
+    // A window whose list could not be read stays open, without a document.
+    Sql("ALTER TABLE XSSODHREC RENAME TO HIDDEN");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.Messages().split('\n'), ElementsAre(testing::Ne("")));
+    EXPECT_EQ(clerk.Save(), "请先新增单据！");
+    Sql("ALTER TABLE HIDDEN RENAME TO XSSODHREC");
+    clerk.StoreDocument("D3");
+    EXPECT_THAT(clerk.StoredNumbers(), ElementsAre("D1", "D2", "D3"));
+}
+
+TEST_F(DocumentFormTest, EachWindowReadsNumbersInItsOwnWay)
+{
+    struct Reading {
+        QString typed;
+        QString inSales;
+        QString elsewhere;
+    };
+    const Reading readings[]{{"12个", "12", "12"}, {"1,000", "1", "1"}, {" 1 2.5", "1", "12.5"}};
+
+    for (const WindowCase& window : WindowCases()) {
+        SCOPED_TRACE(window.tag.toStdString());
+        const auto quantity = std::ranges::find_if(window.columns, [](const ColumnCase& column) {
+            return column.typed == ColumnCase::OnLines && column.caption.endsWith("数量");
+        });
+        clerk.Open(window.tag);
+        clerk.StoreDocument(window.tag);
+        for (const Reading& reading : readings) {
+            clerk.Enter(1, quantity->caption, reading.typed);
+            EXPECT_EQ(clerk.Save(), "");
+            EXPECT_EQ(clerk.Cell(1, quantity->caption), reading.typed);
+            clerk.Reopen();
+            EXPECT_EQ(clerk.Cell(1, quantity->caption),
+                      window.tag.startsWith("FRMXS") ? reading.inSales : reading.elsewhere);
+        }
+    }
+}
+
+} // namespace
+} // namespace tamvo::test

@@ -1,0 +1,99 @@
+#include "documents/document_windows.h"
+
+namespace tamvo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The three windows of sales or of purchasing, which mirror each other.
+struct Trade {
+    const char* name;
+    QString orders;
+    QString shipments;
+    QString returns;
+    QString orderCaption;
+};
+
+void PrintTo(const Trade& trade, std::ostream* out)
+{
+    *out << trade.name;
+}
+
+class ShipmentWindows : public testing::TestWithParam<std::tuple<Trade, Engine>> {
+protected:
+    const Trade& trade = std::get<Trade>(GetParam());
+    TestDatabase database{std::get<Engine>(GetParam())};
+    DocumentClerk clerk;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , ShipmentWindows,
+    testing::Combine(testing::Values(Trade{"Sales", "FRMXSSOD", "FRMXSFHD", "FRMXSTHD", "订单编号"},
+                                     Trade{"Purchasing", "FRMCGPOD", "FRMCGSHD", "FRMCGTHD", "采购单号"}),
+                     testing::Values(Engine::Embedded, Engine::PostgreSql)),
+    CaseAndEngineName());
+
+TEST_P(ShipmentWindows, NotesAndReturnsShareTheirNumbersButNotTheirLists)
+{
+    clerk.Open(trade.shipments);
+    clerk.StoreDocument("D1");
+
+    clerk.Open(trade.returns);
+    EXPECT_THAT(clerk.ListedNumbers(), IsEmpty());
+    clerk.TypeDocument("D1");
+    EXPECT_EQ(clerk.Save(), clerk.Case().numberName + "已经存在！");
+    clerk.Fill("Text(0)", "D2");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D2"));
+
+    clerk.Open(trade.shipments);
+    clerk.Fill("Text(0)", "D2");
+    EXPECT_EQ(clerk.Save(), clerk.Case().numberName + "已经存在！");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1"));
+    EXPECT_THAT(clerk.QueryStock(), ElementsAre("原料库 A1 3 3 0"));
+}
+
+TEST_P(ShipmentWindows, ALineThatIsStoredWithALinkShowsItsOrderAndKeepsTheLink)
+{
+    // The linked line's identity is not that of its order.
+    clerk.Open(trade.orders);
+    clerk.StoreDocument("O1", {FirstLine, SecondLine});
+    clerk.StoreDocument("O2");
+
+    clerk.Open(trade.shipments);
+    clerk.StoreDocument("D1");
+    Call(clerk.Case().table + "REC_INSERT", {1, 2, 3, 1, 4, 0, 0, ""});
+    clerk.Reopen();
+    EXPECT_THAT(clerk.LineColumn(trade.orderCaption), ElementsAre("", "O1", ""));
+
+    clerk.Enter(2, "数量", "1");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.LineColumn(trade.orderCaption), ElementsAre("", "O1", ""));
+}
+
+TEST_P(ShipmentWindows, AWarehouseTypedBeforeTheGoodsCodeIsAppliedByTheSave)
+{
+    clerk.Open(trade.shipments);
+    clerk.TypeDocument("D1", {});
+    int row = 0;
+    for (const char* warehouse : {"成品库", "没有的库"}) {
+        clerk.Enter(++row, "仓库", warehouse);
+        clerk.Enter(row, "货物编码", "A1");
+        clerk.Enter(row, "数量", "3");
+    }
+    EXPECT_EQ(clerk.Messages(), "");
+    EXPECT_EQ(clerk.Save(), "录入的仓库不存在！");
+
+    EXPECT_EQ(clerk.DeleteLine(2), "");
+    clerk.Enter(2, "仓库", "没有的库");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.LineColumn("仓库"), ElementsAre("成品库", ""));
+}
+
+} // namespace
+} // namespace tamvo::test
