@@ -48,6 +48,8 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
+    if (!index.isValid()) // Ctrl+C asks for the current cell also where there is none
+        return {};
     return Cell(Text(index.row(), index.column()), index.column(), role);
 }
 

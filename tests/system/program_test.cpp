@@ -154,7 +154,7 @@ protected:
         OpenByMenu(StockQuery);
         desktop.Keys({"alt+r"});
         Click(StockQuery, "Flex(0)");
-        desktop.Keys({"ctrl+Home"});
+        desktop.Keys({"ctrl+c", "ctrl+Home"}); // copying while no cell is current does nothing
         ExpectCells(StockInTheEvening);
         desktop.Close(StockQuery.title);
     }
