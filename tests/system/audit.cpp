@@ -2,6 +2,7 @@
 
 #include "support/test_database.h"
 
+#include <cmath>
 #include <map>
 
 namespace tamvo::test {
@@ -19,9 +20,15 @@ constexpr std::array Moves{
     "SELECT KCBFDH_HWCKNO, KCBFD_HWBMNO, -KCBFDQTY FROM KCBFDREC JOIN KCBFDHREC ON KCBFDHNO = KCBFD_KCBFDHNO",
 };
 
-qint64 Millionths(const QString& quantity)
+/// Read as a number: its text would keep only fifteen digits.
+qint64 Millionths(const Rows& rows, int position)
 {
-    return qRound64(quantity.toDouble() * 1e6);
+    return std::llround(static_cast<long double>(rows.Field(position).Number()) * 1'000'000);
+}
+
+QString Place(const Rows& rows)
+{
+    return QString("warehouse %1, goods %2").arg(rows.Field(0).Text(), rows.Field(1).Text());
 }
 
 QStringList HalfDocuments()
@@ -45,14 +52,15 @@ QStringList UnexplainedStock()
         qint64 issued = 0;
         qint64 balance = 0;
     };
-    std::map<QStringList, Figures> unexplained;
-    for (const QStringList& row : Sql("SELECT HWKC_HWCKNO, HWKC_HWBMNO, HWKCIQTY, HWKCOQTY, HWKCQTY FROM HWKCREC"))
-        unexplained[row.first(2)] = {Millionths(row[2]), Millionths(row[3]), Millionths(row[4])};
+    std::map<QString, Figures> unexplained;
+    for (Rows rows = JxcDb::gConn->Execute("SELECT HWKC_HWCKNO, HWKC_HWBMNO, HWKCIQTY, HWKCOQTY, HWKCQTY FROM HWKCREC");
+         !rows.Eof(); rows.MoveNext())
+        unexplained[Place(rows)] = {Millionths(rows, 2), Millionths(rows, 3), Millionths(rows, 4)};
 
     for (const char* query : Moves) {
-        for (const QStringList& row : Sql(query)) {
-            Figures& figures = unexplained[row.first(2)];
-            const qint64 quantity = Millionths(row[2]);
+        for (Rows rows = JxcDb::gConn->Execute(query); !rows.Eof(); rows.MoveNext()) {
+            Figures& figures = unexplained[Place(rows)];
+            const qint64 quantity = Millionths(rows, 2);
             (quantity > 0 ? figures.received : figures.issued) -= std::abs(quantity);
             figures.balance -= quantity;
         }
@@ -61,9 +69,8 @@ QStringList UnexplainedStock()
     QStringList findings;
     for (const auto& [place, figures] : unexplained) {
         if (figures.received != 0 || figures.issued != 0 || figures.balance != 0) {
-            findings << QString(
-                            "warehouse %1, goods %2: received, issued and balance are off by %3, %4 and %5 millionths")
-                            .arg(place[0], place[1])
+            findings << QString("%1: received, issued and balance are off by %2, %3 and %4 millionths")
+                            .arg(place)
                             .arg(figures.received)
                             .arg(figures.issued)
                             .arg(figures.balance);
