@@ -5,7 +5,6 @@
 #include "db/transaction.h"
 #include "schema/dialect.h"
 
-#include <QSqlQuery>
 #include <QUuid>
 
 #include <optional>
@@ -39,16 +38,14 @@ void Connection::Close()
 
 Rows Connection::Execute(const QString& sql, const Values& parameters)
 {
+    if (!parameters.empty())
+        return Query(sql, parameters);
+
     // A text without parameters may hold an identity, so it is not worth keeping prepared.
-    if (parameters.empty()) {
-        Statement statement = NewStatement();
-        if (!statement->exec(Adapted(sql)))
-            throw DatabaseError(*mDatabase.driver(), statement->lastError());
-        return Rows(std::move(statement));
-    }
-    Statement statement = Prepared(sql, parameters);
-    Run(sql, *statement);
-    return Rows(std::move(statement));
+    QSqlQuery statement = NewStatement();
+    if (!statement.exec(Adapted(sql)))
+        throw DatabaseError(*mDatabase.driver(), statement.lastError());
+    return Rows(statement);
 }
 
 Values Connection::Call(const QString& callText, const schema::Procedure& procedure, const Values& inputs)
@@ -64,12 +61,8 @@ Values Connection::CallEmbedded(const schema::Procedure& procedure, const Values
 
     Execute(schema::SqliteCall(procedure), inputs);
     Values outputs;
-    if (!procedure.outputs.empty()) {
-        const QString sql = schema::SqliteOutputs(procedure);
-        const Statement statement = Prepared(sql, {});
-        Run(sql, *statement);
-        outputs = Rows(statement).Fields();
-    }
+    if (!procedure.outputs.empty())
+        outputs = Query(schema::SqliteOutputs(procedure), {}).Fields();
 
     if (own)
         own->Commit();
@@ -78,20 +71,20 @@ Values Connection::CallEmbedded(const schema::Procedure& procedure, const Values
 
 Values Connection::CallServer(const QString& callText, const schema::Procedure& procedure, const Values& inputs)
 {
-    const Statement statement = Prepared(callText, inputs);
+    QSqlQuery& statement = Prepared(callText, inputs);
     const int firstOutput = static_cast<int>(inputs.size());
     int position = firstOutput;
     for (const schema::Column& output : procedure.outputs) {
         // The driver writes a text output into the string that it is given, which must be long enough.
         const QVariant room = output.type == schema::Type::Text ? QVariant(QString(32, ' ')) : QVariant(0.0);
-        statement->bindValue(position++, room, QSql::Out);
+        statement.bindValue(position++, room, QSql::Out);
     }
-    Run(callText, *statement);
+    Run(callText, statement);
 
     Values outputs;
     for (int output = firstOutput; output < position; ++output)
-        outputs.emplace_back(statement->boundValue(output));
-    statement->finish();
+        outputs.emplace_back(statement.boundValue(output));
+    statement.finish();
     return outputs;
 }
 
@@ -136,35 +129,42 @@ QString Connection::Adapted(const QString& sql) const
     return mDatabase.driver()->dbmsType() == QSqlDriver::MSSqlServer ? sql : WithStandardAliases(sql);
 }
 
-Connection::Statement Connection::NewStatement() const
+QSqlQuery Connection::NewStatement() const
 {
-    auto statement = std::make_shared<QSqlQuery>(mDatabase);
-    statement->setForwardOnly(true);
+    QSqlQuery statement(mDatabase);
+    statement.setForwardOnly(true);
     return statement;
 }
 
-Connection::Statement Connection::Prepared(const QString& sql, const Values& parameters)
+QSqlQuery& Connection::Prepared(const QString& sql, const Values& parameters)
 {
-    Statement& kept = mPrepared[sql];
-    const bool stillBeingRead = kept.use_count() > 1;
-    if (!kept || stillBeingRead) {
-        Statement fresh = NewStatement();
-        if (!fresh->prepare(Adapted(sql)))
-            throw DatabaseError(*mDatabase.driver(), fresh->lastError());
-        kept = std::move(fresh);
+    auto kept = mPrepared.find(sql);
+    if (kept == mPrepared.end()) {
+        QSqlQuery fresh = NewStatement();
+        if (!fresh.prepare(Adapted(sql)))
+            throw DatabaseError(*mDatabase.driver(), fresh.lastError());
+        kept = mPrepared.emplace(sql, std::move(fresh)).first;
     }
     int position = 0;
     for (const Value& parameter : parameters)
-        kept->bindValue(position++, parameter.Variant());
-    return kept;
+        kept->second.bindValue(position++, parameter.Variant());
+    return kept->second;
 }
 
 void Connection::Run(const QString& sql, QSqlQuery& prepared)
 {
     if (prepared.exec())
         return;
-    mPrepared.remove(sql);
-    throw DatabaseError(*mDatabase.driver(), prepared.lastError());
+    const QSqlError error = prepared.lastError();
+    mPrepared.erase(sql);
+    throw DatabaseError(*mDatabase.driver(), error);
+}
+
+Rows Connection::Query(const QString& sql, const Values& parameters)
+{
+    QSqlQuery& statement = Prepared(sql, parameters);
+    Run(sql, statement);
+    return Rows(statement);
 }
 
 } // namespace tamvo

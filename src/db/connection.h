@@ -3,6 +3,9 @@
 #include "db/rows.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <unordered_map>
 
 namespace tamvo {
 
@@ -30,7 +33,6 @@ public:
 
 private:
     friend class Transaction;
-    using Statement = std::shared_ptr<QSqlQuery>;
 
     void Begin();
     void Commit();
@@ -39,14 +41,15 @@ private:
     void Close();
     bool IsEmbedded() const;
     QString Adapted(const QString& sql) const;
-    Statement NewStatement() const;
-    Statement Prepared(const QString& sql, const Values& parameters);
+    QSqlQuery NewStatement() const;
+    QSqlQuery& Prepared(const QString& sql, const Values& parameters);
     void Run(const QString& sql, QSqlQuery& prepared);
+    Rows Query(const QString& sql, const Values& parameters);
     Values CallEmbedded(const schema::Procedure& procedure, const Values& inputs);
     Values CallServer(const QString& callText, const schema::Procedure& procedure, const Values& inputs);
 
     QSqlDatabase mDatabase;
-    QHash<QString, Statement> mPrepared;
+    std::unordered_map<QString, QSqlQuery> mPrepared;
     bool mInTransaction = false;
 };
 

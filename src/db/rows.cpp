@@ -3,52 +3,56 @@
 #include "db/database_error.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace tamvo {
+namespace {
 
-Rows::Rows(std::shared_ptr<QSqlQuery> executed) : mQuery(std::move(executed)), mColumnCount(mQuery->record().count())
-{
-    if (mQuery->isSelect())
-        MoveNext();
-    else
-        mEof = true;
-}
+constexpr const char* NoSuchValue = "查询结果中没有所需的数据！";
 
-Rows::~Rows()
+} // namespace
+
+Rows::Rows(QSqlQuery& executed) : mColumns(executed.record())
 {
-    mQuery->finish();
+    const auto close = qScopeGuard([&] { executed.finish(); });
+    if (!executed.isSelect())
+        return;
+    const int columnCount = mColumns.count();
+    while (executed.next()) {
+        Values& row = mUnread.emplace_back();
+        row.reserve(columnCount);
+        for (int position = 0; position < columnCount; ++position)
+            row.emplace_back(executed.value(position));
+    }
+    if (executed.lastError().isValid())
+        throw DatabaseError(*executed.driver(), executed.lastError());
 }
 
 void Rows::MoveNext()
 {
-    mEof = !mQuery->next();
-    if (mEof && mQuery->lastError().isValid())
-        throw DatabaseError(*mQuery->driver(), mQuery->lastError());
+    if (!Eof())
+        mUnread.pop_front();
 }
 
 Value Rows::Field(int position) const
 {
-    if (mEof || position < 0 || position >= mColumnCount)
-        throw AppError("查询结果中没有所需的数据！");
-    return Value(mQuery->value(position));
+    if (position < 0 || position >= std::ssize(Fields()))
+        throw AppError(NoSuchValue);
+    return Fields()[position];
 }
 
 Value Rows::Field(const QString& name) const
 {
     auto known = mPositions.constFind(name);
     if (known == mPositions.constEnd())
-        known = mPositions.insert(name, mQuery->record().indexOf(name));
+        known = mPositions.insert(name, mColumns.indexOf(name));
     return Field(*known);
 }
 
-Values Rows::Fields() const
+const Values& Rows::Fields() const
 {
-    Values row;
-    row.reserve(mColumnCount);
-    for (int position = 0; position < mColumnCount; ++position)
-        row.push_back(Field(position));
-    return row;
+    if (Eof())
+        throw AppError(NoSuchValue);
+    return mUnread.front();
 }
 
 } // namespace tamvo

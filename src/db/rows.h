@@ -3,22 +3,21 @@
 #include "db/value.h"
 
 #include <QHash>
+#include <QSqlRecord>
 
-#include <memory>
+#include <deque>
 
 class QSqlQuery;
 
 namespace tamvo {
 
-/// The result of a query, standing on its first row and read front to back once. It closes when it goes out of scope.
+/// The result of a query, standing on its first row and read front to back once. It is a snapshot: it keeps nothing
+/// open in the database, so the connection is free for the next statement.
 class Rows {
 public:
-    explicit Rows(std::shared_ptr<QSqlQuery> executed);
-    Rows(const Rows&) = delete;
-    Rows& operator=(const Rows&) = delete;
-    ~Rows();
+    explicit Rows(QSqlQuery& executed);
 
-    bool Eof() const { return mEof; }
+    bool Eof() const { return mUnread.empty(); }
     void MoveNext();
 
     /// A column by its position, counted from 0.
@@ -26,13 +25,12 @@ public:
     /// A column by its name, without regard to letter case.
     Value Field(const QString& name) const;
     /// The whole row, in the order of the select list.
-    Values Fields() const;
+    const Values& Fields() const;
 
 private:
-    std::shared_ptr<QSqlQuery> mQuery;
-    int mColumnCount;
+    QSqlRecord mColumns;
+    std::deque<Values> mUnread;
     mutable QHash<QString, int> mPositions;
-    bool mEof = false;
 };
 
 } // namespace tamvo
