@@ -10,6 +10,17 @@
 #include <optional>
 
 namespace tamvo {
+namespace {
+
+/// A driver may end a text at a null character without a word, and so store or find another text.
+const QVariant& Whole(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().contains(QChar::Null))
+        throw AppError("文字中含有无效字符！");
+    return value;
+}
+
+} // namespace
 
 Connection::Connection(Kind kind, const QString& source)
     : mDatabase(QSqlDatabase::addDatabase(kind == Kind::Odbc ? "QODBC" : "QSQLITE", QUuid::createUuid().toString()))
@@ -147,7 +158,7 @@ QSqlQuery& Connection::Prepared(const QString& sql, const Values& parameters)
     }
     int position = 0;
     for (const Value& parameter : parameters)
-        kept->second.bindValue(position++, parameter.Variant());
+        kept->second.bindValue(position++, Whole(parameter.Variant()));
     return kept->second;
 }
 
