@@ -11,7 +11,7 @@ namespace {
 /// SQLite speaks only English, so the failures that an operator can do something about get words of our own.
 QString EmbeddedText(const QSqlError& error)
 {
-    enum ResultCode { Busy = 5, ReadOnly = 8, IoError = 10, Corrupt = 11, Full = 13 };
+    enum ResultCode { Busy = 5, ReadOnly = 8, IoError = 10, Corrupt = 11, Full = 13, NotADatabase = 26 };
     switch (error.nativeErrorCode().toInt() & 0xFF) {
     case Busy:
         return schema::BusyRefusal;
@@ -20,7 +20,8 @@ QString EmbeddedText(const QSqlError& error)
     case Full:
         return "无法读写数据库文件，请检查磁盘空间和文件权限！";
     case Corrupt:
-        return "数据库文件已损坏，请从备份恢复！";
+    case NotADatabase:
+        return DamagedFile;
     default:
         return error.databaseText();
     }

@@ -1,11 +1,13 @@
 #include "db/embedded_database.h"
 
-#include "base/app_error.h"
+#include "db/database_error.h"
 #include "db/transaction.h"
 #include "schema/dialect.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <filesystem>
 
 namespace tamvo {
 namespace {
@@ -26,7 +28,8 @@ void WriteSchema(const QString& path)
     connection.Execute("PRAGMA journal_mode = WAL");
 }
 
-/// The file is built under another name and then renamed, which never replaces a file.
+/// The file is built in another folder and then linked into place, which never replaces anything. Qt's rename would
+/// fall back to copying over whatever has the name.
 void Create(const QFileInfo& file)
 {
     const QDir folder = file.dir();
@@ -37,8 +40,10 @@ void Create(const QFileInfo& file)
     if (workshop.isValid()) {
         const QString draft = workshop.filePath(file.fileName());
         WriteSchema(draft);
+        std::error_code seenBelow;
         if (QFile::setPermissions(draft, OwnerOnly))
-            QDir().rename(draft, file.filePath());
+            std::filesystem::create_hard_link(QFileInfo(draft).filesystemFilePath(), file.filesystemFilePath(),
+                                              seenBelow);
     }
     // Another copy of the program may have been quicker; its file serves as well.
     if (!QFile::exists(file.filePath()))
@@ -61,12 +66,15 @@ bool IsSound(Connection& connection, const QString& path)
 
 std::unique_ptr<Connection> OpenEmbeddedDatabase(const QString& path)
 {
+    // A log that has lost its file may hold the last saves. SQLite would delete it, or replay it into a new file.
+    if (QFile::exists(path + "-wal") && QFileInfo(path).size() == 0)
+        throw AppError(DamagedFile);
     if (!QFile::exists(path))
         Create(QFileInfo(path));
 
     auto connection = std::make_unique<Connection>(Connection::Kind::SqliteFile, path);
     if (!IsSound(*connection, path))
-        throw AppError("数据库文件已损坏，请从备份恢复！");
+        throw AppError(DamagedFile);
     connection->Execute("PRAGMA synchronous = FULL");
     connection->Execute("PRAGMA foreign_keys = ON");
     connection->Execute("PRAGMA temp_store = MEMORY");
