@@ -35,8 +35,10 @@ protected:
         // The byte order mark tells the server's tools that the file is UTF-8.
         return {
             QChar(QChar::ByteOrderMark) +
-                QString("-- Sets up a Tamvo database on SQL Server 2016 SP1 or later. Run it inside that database.\n"
-                        "-- It can be run again: it renews the procedures and leaves the data alone."),
+                QString(
+                    "-- Sets up a Tamvo database on SQL Server 2016 SP1 or later. Run it inside that database,\n"
+                    "-- whose collation must be case-insensitive, because the program spells names in several ways.\n"
+                    "-- It can be run again: it renews the procedures and leaves the data alone."),
             "SET ANSI_NULLS ON;\nSET QUOTED_IDENTIFIER ON;\nGO",
             "-- Readers take no locks, so they cannot deadlock with the one writer.\n"
             "IF EXISTS (SELECT 1 FROM sys.databases WHERE name = DB_NAME() AND is_read_committed_snapshot_on = 0)\n"
