@@ -37,7 +37,7 @@ TestDatabase::TestDatabase(Engine engine) : mEngine(engine), mName("t" + QUuid::
         Psql("postgres", "postgres",
              {"-c", QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(mName, Password), "-c",
               QString("CREATE DATABASE %1 OWNER %1").arg(mName)});
-        Psql("postgres", mName, {"-c", "SET ROLE " + mName, "-f", TAMVO_BUILD_DIR "/database/postgresql.sql"});
+        RunServerScript(mName, mName);
         WriteSettings(
             QString("[database]\ndriver=PostgreSQL Unicode\nserver=127.0.0.1\ndatabase=%1\nlogin=%1\npassword=%2\n")
                 .arg(mName, Password)
@@ -98,6 +98,11 @@ void Psql(const QString& login, const QString& database, const QStringList& argu
                    arguments);
     if (!psql.waitForFinished(-1) || psql.exitCode() != 0)
         throw AppError("psql failed: " + QString::fromUtf8(psql.readAll()));
+}
+
+void RunServerScript(const QString& owner, const QString& database)
+{
+    Psql("postgres", database, {"-c", "SET ROLE " + owner, "-f", TAMVO_BUILD_DIR "/database/postgresql.sql"});
 }
 
 Table Sql(const QString& sql, const Values& parameters)

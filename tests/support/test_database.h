@@ -48,6 +48,9 @@ private:
 /// Runs psql on the test server, stopping at the first error, and raises what it printed if it fails.
 void Psql(const QString& login, const QString& database, const QStringList& arguments);
 
+/// Runs the build's PostgreSQL script as the database's owner.
+void RunServerScript(const QString& owner, const QString& database);
+
 /// Runs a statement in the session and returns its rows as texts.
 Table Sql(const QString& sql, const Values& parameters = {});
 

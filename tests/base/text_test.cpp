@@ -1,0 +1,72 @@
+#include "base/date_text.h"
+#include "base/number_text.h"
+#include "base/text.h"
+#include "support/checks.h"
+
+namespace tamvo::test {
+
+TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
+{
+    const struct {
+        QString text;
+        double decimal;
+        double lenient;
+    } cases[] = {
+        {"", 0, 0},          {"abc", 0, 0},          {"-", 0, 0},
+        {".", 0, 0},         {"inf", 0, 0},          {"nan", 0, 0},
+        {"0x10", 0, 0},      {"１２", 0, 0},         {"12箱", 12, 12},
+        {"1,000", 1, 1},     {"  12.5", 12.5, 12.5}, {"+7", 7, 7},
+        {"-.5", -0.5, -0.5}, {"5.", 5, 5},           {"1.2.3", 1.2, 1.2},
+        {"007", 7, 7},       {"1e3", 1e3, 1e3},      {"5.E-1x", 0.5, 0.5},
+        {"2e+", 2, 2},       {"1e-999", 0, 0},       {"1 2\t3\n4", 1, 1234},
+        {"- 3", 0, -3},      {"1 e 2", 1, 100},      {"&H1f", 0, 31},
+        {" & h 10G", 0, 16}, {"&O178", 0, 15},       {"&H", 0, 0},
+        {"1&H1", 1, 1},
+    };
+    for (const auto& [text, decimal, lenient] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(ReadNumber(text, NumberSyntax::Decimal), decimal);
+        EXPECT_EQ(ReadNumber(text, NumberSyntax::Lenient), lenient);
+    }
+}
+
+TEST(NumberText, ANumberThatOverflowsIsRefused)
+{
+    EXPECT_EQ(Refusal([] { ReadNumber("-1e999", NumberSyntax::Decimal); }), "数值超出范围！");
+    EXPECT_EQ(Refusal([] { ReadNumber("&H" + QString(300, 'F'), NumberSyntax::Lenient); }), "数值超出范围！");
+}
+
+TEST(NumberText, NumbersAreWrittenAsPlainDecimalsOfFifteenDigits)
+{
+    const std::pair<double, QString> cases[] = {
+        {-0.0, "0"},
+        {100, "100"},
+        {-12.5, "-12.5"},
+        {0.1 + 0.2, "0.3"},
+        {2.0 / 3, "0.666666666666667"},
+        {999999999.999999, "999999999.999999"},
+        {0.000001, "0.000001"},
+        {-1.5e-9, "-0.0000000015"},
+        {123456789012345678.0, "123456789012346000"},
+        {1e23, "100000000000000000000000"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(NumberToText(number), text);
+}
+
+TEST(DateText, StoredDatesAreReadLenientlyAndWrittenInOneForm)
+{
+    for (const char* text : {"2024-02-09", "2024-2-9", "2024/2/9", " 2024-02-09 13:05:00"})
+        EXPECT_EQ(DateToText(ReadDate(text)), "2024-02-09") << text;
+    for (const char* text : {"", "明天", "2023-02-29", "2024-13-01", "24-02-09", "2024-02-091"})
+        EXPECT_FALSE(ReadDate(text).isValid()) << text;
+}
+
+TEST(Text, OnlySpacesCountAsBlank)
+{
+    EXPECT_EQ(Trim("  螺 栓\t "), "螺 栓\t");
+    EXPECT_EQ(Required(" A1 ", "空"), " A1 ");
+    EXPECT_EQ(Refusal([] { Required("   ", "空"); }), "空");
+}
+
+} // namespace tamvo::test

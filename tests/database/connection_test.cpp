@@ -1,0 +1,169 @@
+#include "database/notes.h"
+#include "db/database_error.h"
+#include "db/select_aliases.h"
+#include "db/transaction.h"
+
+#include <random>
+
+namespace tamvo::test::notes {
+
+using JxcDb::gCmd;
+using JxcDb::gConn;
+
+class DatabaseLayer : public OnBothDatabases {
+protected:
+    DatabaseLayer() { SeedBasicData(); }
+};
+ON_BOTH_DATABASES(DatabaseLayer);
+
+TEST_P(DatabaseLayer, ColumnsAreReadByAliasNameOrPositionAndNullIsNoText)
+{
+    Rows rows = gConn->Execute("SELECT Line_Code=HWBMCODE,Blank='',Missing=(SELECT KHMC FROM KHREC WHERE KHNO=0),"
+                               "HwBmNo FROM HWBMREC WHERE HWBMCODE=?",
+                               {"a2"});
+    EXPECT_EQ(rows.Field("LINE_CODE").Text(), "A2");
+    EXPECT_EQ(rows.Field("hwbmno").Number(), 2);
+    EXPECT_EQ(rows.Field(1).Text(), "");
+    EXPECT_TRUE(rows.Field("Missing").IsNull());
+    EXPECT_EQ(Refusal([&] { rows.Field(2).Text(); }), "数据库中的值为空，无法读取！");
+    EXPECT_EQ(Refusal([&] { rows.Field(2).Number(); }), "数据库中的值为空，无法读取！");
+    EXPECT_EQ(Refusal([&] { rows.Field(0).Number(); }), "数据库中的值不是数字，无法读取！");
+    EXPECT_EQ(Refusal([&] { rows.Field("HWBMMC"); }), "查询结果中没有所需的数据！");
+
+    rows.MoveNext();
+    EXPECT_TRUE(rows.Eof());
+    EXPECT_EQ(Refusal([&] { rows.Field(0); }), "查询结果中没有所需的数据！");
+}
+
+TEST_P(DatabaseLayer, RowsAreASnapshotThatHoldsNobodyUp)
+{
+    Rows rows = gConn->Execute("SELECT HWBMCODE FROM HWBMREC WHERE HWBMNO>? ORDER BY HWBMNO", {0});
+    Call("HWBMREC_DELETE", {2}, *database.Connect());
+    Call("HWBMREC_INSERT", {"C1", "", "", 0});
+    EXPECT_EQ(Sql("SELECT HWBMCODE FROM HWBMREC WHERE HWBMNO>? ORDER BY HWBMNO", {1}), (Table{{"B1"}, {"C1"}}));
+
+    QStringList codes;
+    for (; !rows.Eof(); rows.MoveNext())
+        codes << rows.Field(0).Text();
+    EXPECT_EQ(codes, (QStringList{"A1", "A2", "B1"}));
+}
+
+TEST_P(DatabaseLayer, DoublesComeBackBitForBit)
+{
+    std::vector<double> numbers{0.1 + 0.2, 1.0 / 3, -1e-7, 9007199254740994.0, 1.7976931348623157e308, 5e-324};
+    std::mt19937_64 random(7);
+    for (int exponent = -120; exponent < 0; ++exponent)
+        numbers.push_back(std::ldexp(static_cast<double>(random()), exponent));
+
+    const Note order(SalesOrder);
+    for (const double number : numbers) {
+        const double no = order.Add({number});
+        EXPECT_EQ(gConn->Execute("SELECT XSSODQTY FROM XSSODREC WHERE XSSODNO=?", {no}).Field(0).Number(), number);
+    }
+    EXPECT_EQ(Refusal([&] { order.Add({std::nan("")}); }), "数值超出范围！");
+}
+
+TEST_P(DatabaseLayer, TextComesBackAsItWasSent)
+{
+    QStringList texts{
+        QString(), " ",   " 前后 ", "'); DROP TABLE HWBMREC; --", R"(\x41 \\ "{?}" %1 $1 :a)", "a\tb\nc\r\nd", "𠮷㐀€😀",
+        "007",     "1e3", "NULL"};
+    // The lengths at which the drivers change their type or fill a buffer, with pairs of surrogates across the seam.
+    for (const int length : {127, 128, 254, 255, 256, 4000, 8190, 8191, 65536, 200'000})
+        texts << QString(length, u'长') << 'x' + QString("𠮷").repeated(length / 2);
+
+    for (const QString& text : texts) {
+        Call("HWBMREC_UPDATE", {1, "A1", text, "个", 0});
+        const Table stored = Sql("SELECT HWBMMC,HWBMDW FROM HWBMREC WHERE HWBMMC=?", {text});
+        EXPECT_TRUE(stored == (Table{{text, "个"}})) << text.size() << ": " << text.left(30).toStdString();
+    }
+}
+
+TEST_P(DatabaseLayer, TextThatWouldBeCutShortIsRefused)
+{
+    const QString code = QString("A1") + QChar(QChar::Null) + "x";
+    EXPECT_EQ(Refusal([&] { Call("HWBMREC_INSERT", {"C1", code, "", 0}); }), "文字中含有无效字符！");
+    EXPECT_EQ(Refusal([&] { Sql("SELECT * FROM HWBMREC WHERE HWBMCODE=?", {code}); }), "文字中含有无效字符！");
+}
+
+TEST_P(DatabaseLayer, ComparisonsAndOrderIgnoreLetterCaseAtAnyLength)
+{
+    for (const int length : {1, 127, 128, 255, 400}) {
+        SCOPED_TRACE(length);
+        const QString upper(length, 'Q');
+        const Table row{{QString::number(Call("HWBMREC_INSERT", {upper, upper + "型", "", 0}))}};
+        EXPECT_EQ(Sql("SELECT HWBMNO FROM HWBMREC WHERE HWBMCODE=?", {upper.toLower()}), row);
+        EXPECT_EQ(Sql("SELECT HWBMNO FROM HWBMREC WHERE HWBMMC LIKE ?", {'%' + upper.toLower() + "型%"}), row);
+    }
+    Call("HWBMREC_INSERT", {"a3", "", "", 0});
+    EXPECT_EQ(Sql("SELECT HWBMCODE FROM HWBMREC WHERE HWBMCODE<'c' ORDER BY HWBMCODE"),
+              (Table{{"A1"}, {"A2"}, {"a3"}, {"B1"}}));
+
+    const bool limited = GetParam() != Engine::Embedded;
+    EXPECT_EQ(Refusal([] {
+                  Call("HWCKREC_INSERT", {QString(401, u'库'), 0});
+              }),
+              limited ? "编码、名称或单号过长，不能存盘！" : "");
+}
+
+TEST_P(DatabaseLayer, CallsInOneTransactionStandOrFallTogether)
+{
+    const auto other = database.Connect();
+    const auto stockRowsSeenByOther = [&] { return other->Execute("SELECT COUNT(*) FROM HWKCREC").Field(0).Integer(); };
+    const Table before = Everything();
+    const QString refusal = Refusal([&] {
+        Transaction transaction(*gConn);
+        const Note receipt(Receipt);
+        receipt.Add({5});
+        EXPECT_EQ(stockRowsSeenByOther(), 0);
+        EXPECT_EQ(Refusal([] { Transaction nested(*gConn); }), "上一个事务尚未结束！");
+        receipt.Add({1e9});
+        transaction.Commit();
+    });
+    EXPECT_EQ(refusal, "数量过大，不能存盘！");
+    EXPECT_EQ(Everything(), before);
+
+    Transaction transaction(*gConn);
+    Note(Receipt).Add({5});
+    transaction.Commit();
+    EXPECT_EQ(stockRowsSeenByOther(), 1);
+}
+
+TEST_P(DatabaseLayer, AMistakenCallOrQueryFailsAndTheSessionGoesOn)
+{
+    gCmd->Prepare("{CALL HwCkREC_INSERT(?,?,?)}", {"废品库", 0});
+    gCmd->Execute();
+    for (const QString call :
+         {"{CALL HWKCREC_DELETE(?)}", "{CALL HWCKREC_DELETE(?,?)}", "{CALL HWCKREC_UPDATE(?,?,?)}"})
+        EXPECT_EQ(Refusal([&] { gCmd->Prepare(call, {1}); }), "存储过程调用不正确：" + call);
+    EXPECT_TRUE(gCmd->Outputs().empty());
+    EXPECT_EQ(Refusal([] { gCmd->Execute(); }), "尚未指定存储过程！") << "the call before is not run again";
+
+    EXPECT_TRUE(Refusal([] { Sql("SELECT nonsense FROM HWCKREC WHERE HWCKNO=?", {1}); }).contains("nonsense"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM HWCKREC"), Table{{"3"}});
+}
+
+TEST(SelectAliases, OnlyTheItemsOfTheOuterSelectListAreRewritten)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"select A=T.B,C, D = E from T WHERE F=1,G=2", "select T.B AS A,C, E AS D from T WHERE F=1,G=2"},
+        {"SELECT A=COALESCE((SELECT B FROM U WHERE C=D),''),E FROM T",
+         "SELECT COALESCE((SELECT B FROM U WHERE C=D),'') AS A,E FROM T"},
+        {"SELECT A='it''s (,B=1 FROM ',C=2", "SELECT 'it''s (,B=1 FROM ' AS A,2 AS C"},
+        {"SELECT CASE WHEN A=1 THEN 2 END FROM T", "SELECT CASE WHEN A=1 THEN 2 END FROM T"},
+        {"UPDATE T SET A=1,B=2", "UPDATE T SET A=1,B=2"},
+    };
+    for (const auto& [query, standard] : cases)
+        EXPECT_EQ(WithStandardAliases(query), standard);
+}
+
+TEST(DatabaseErrors, SqlServersWrappingIsTakenOff)
+{
+    const auto forget = qScopeGuard([] { QSqlDatabase::removeDatabase("unopened"); });
+    const QSqlDatabase odbc = QSqlDatabase::addDatabase("QODBC", "unopened");
+    const QSqlError error("QODBC: Unable to execute statement",
+                          "[Microsoft][ODBC SQL Server Driver][SQL Server]数量过大，不能存盘！");
+    EXPECT_STREQ(DatabaseError(*odbc.driver(), error).what(), "数量过大，不能存盘！");
+}
+
+} // namespace tamvo::test::notes

@@ -1,0 +1,258 @@
+#include "database/notes.h"
+#include "db/embedded_database.h"
+#include "shell/settings.h"
+
+#include <filesystem>
+#include <future>
+
+namespace tamvo::test::notes {
+namespace {
+
+namespace fs = std::filesystem;
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable";
+}
+
+void Overwrite(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(contents), contents.size());
+}
+
+/// What the plain sqlite3 shell prints, errors included.
+QString Shell(const QString& path, const QString& sql)
+{
+    QProcess shell;
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    shell.start("sqlite3", {"-batch", "-init", QProcess::nullDevice(), path, sql});
+    return shell.waitForFinished(-1) ? QString::fromUtf8(shell.readAll()).trimmed() : shell.errorString();
+}
+
+} // namespace
+
+class OpeningTheDatabase : public testing::Test {
+protected:
+    ~OpeningTheDatabase() override { JxcDb::CloseDb(); }
+
+    /// Everything in the folder of the embedded database, hidden entries too.
+    QStringList Files() const
+    {
+        return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    /// The message with which the session fails to open. It must not have fallen back to the embedded database.
+    QString Failure() const
+    {
+        const QString message = Refusal(JxcDb::OpenDb);
+        EXPECT_EQ(JxcDb::gConn, nullptr);
+        EXPECT_FALSE(folder.exists());
+        return message;
+    }
+
+    /// Leaves a filled embedded database, closed.
+    void Fill() const
+    {
+        JxcDb::OpenDb();
+        SeedBasicData();
+        JxcDb::CloseDb();
+    }
+
+    TestHome home;
+    const QString path = home.EmbeddedPath();
+    const QDir folder = QFileInfo(path).dir();
+};
+
+TEST_F(OpeningTheDatabase, TheFirstStartCreatesAPrivateFileAndNoSettings)
+{
+    JxcDb::OpenDb();
+    SeedBasicData();
+    ASSERT_EQ(Files(), (QStringList{"ERP002.db", "ERP002.db-shm", "ERP002.db-wal"}));
+    for (const QString& name : Files() + QStringList{"."}) {
+        const fs::perms mode = fs::status(folder.filePath(name).toStdString()).permissions();
+        EXPECT_EQ(mode & ~fs::perms::owner_all, fs::perms::none) << name.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(home.SettingsPath()).dir().exists());
+    EXPECT_EQ(Sql("PRAGMA synchronous"), Table{{"2"}}) << "every commit is flushed to the disk";
+}
+
+TEST_F(OpeningTheDatabase, FirstStartsAtTheSameMomentShareOneFile)
+{
+    std::vector<std::future<void>> starts;
+    for (const char* name : {"甲", "乙", "丙", "丁"}) {
+        starts.push_back(std::async(std::launch::async, [this, name] {
+            Call("HWCKREC_INSERT", {name, 0}, *OpenEmbeddedDatabase(path));
+        }));
+    }
+    for (auto& start : starts)
+        start.get();
+    EXPECT_EQ(Shell(path, "SELECT COUNT(*) FROM HWCKREC"), "4");
+    EXPECT_EQ(Files(), QStringList{"ERP002.db"});
+}
+
+TEST_F(OpeningTheDatabase, ThePlainShellReadsTheFileAndCallsItsProcedures)
+{
+    Fill();
+    EXPECT_EQ(Shell(path, "INSERT INTO CGSHDHREC_INSERT VALUES (1, 'SH-1', '2024-03-01', 3);"
+                          "INSERT INTO CGSHDREC_INSERT VALUES (1, 0, 1, 1, 2.5, 0, 0, '');"
+                          "SELECT HWBMMC FROM HWBMREC WHERE HWBMCODE = 'a1'; PRAGMA integrity_check"),
+              "螺栓\nok");
+    JxcDb::OpenDb();
+    EXPECT_EQ(Stock("原料库", "A1"), "2.5 0 2.5");
+}
+
+TEST_F(OpeningTheDatabase, ADamagedOrForeignFileIsRefusedAndLeftAsItIs)
+{
+    Fill();
+    const QByteArray sound = Contents(path);
+    const auto after = [&](const QString& sql) {
+        Overwrite(path, sound);
+        EXPECT_EQ(Shell(path, sql), "");
+        return Contents(path);
+    };
+    constexpr int page = 4096;
+    const QTemporaryDir elsewhere;
+    Shell(elsewhere.filePath("other.db"), "CREATE TABLE NOTES (TEXT)");
+
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", ""},
+        {"text", QByteArray("not a database\n").repeated(100)},
+        {"cut short", sound.left(sound.size() / 2)},
+        {"an index overwritten", QByteArray(sound).replace(2 * page, page, QByteArray(page, 'x'))},
+        {"a table missing", after("DROP TABLE HWKCREC")},
+        {"a procedure missing", after("DROP TRIGGER KCBFDREC_DELETE_BODY")},
+        {"another program's", Contents(elsewhere.filePath("other.db"))},
+    };
+    for (const auto& [what, contents] : cases) {
+        SCOPED_TRACE(what);
+        Overwrite(path, contents);
+        EXPECT_NE(Refusal(JxcDb::OpenDb), "");
+        EXPECT_TRUE(Contents(path) == contents);
+        EXPECT_EQ(Files(), QStringList{"ERP002.db"});
+    }
+}
+
+TEST_F(OpeningTheDatabase, TheLogOfALostFileIsNeitherAdoptedNorThrownAway)
+{
+    JxcDb::OpenDb();
+    SeedBasicData();
+    const QByteArray log = Contents(path + "-wal");
+    JxcDb::CloseDb();
+
+    for (const bool emptied : {true, false}) {
+        SCOPED_TRACE(emptied ? "emptied" : "removed");
+        ASSERT_TRUE(emptied ? QFile::resize(path, 0) : QFile::remove(path));
+        Overwrite(path + "-wal", log);
+        EXPECT_EQ(Refusal(JxcDb::OpenDb), "数据库文件已损坏，请从备份恢复！");
+        JxcDb::CloseDb();
+        EXPECT_TRUE(Contents(path + "-wal") == log);
+    }
+}
+
+TEST_F(OpeningTheDatabase, ALinkToAFileThatIsAwayGetsNoEmptyDatabaseInItsPlace)
+{
+    const QTemporaryDir unmounted;
+    ASSERT_TRUE(folder.mkpath(".") && QFile::link(unmounted.filePath("firm.db"), path));
+    EXPECT_EQ(Refusal(JxcDb::OpenDb), "无法创建数据库文件：" + path);
+    EXPECT_TRUE(QDir(unmounted.path()).isEmpty());
+}
+
+TEST_F(OpeningTheDatabase, SettingsFromAWindowsEditorNameAnotherEmbeddedDatabase)
+{
+    home.WriteSettings(
+        "\xEF\xBB\xBF; 注释\r\n[Database]\r\n# server=old\r\nServer = .\r\nlogin=\r\ndatabase = 账套#2; a,b\r\n");
+    Fill();
+    EXPECT_EQ(Files(), QStringList{"账套#2; a,b.db"});
+}
+
+TEST_F(OpeningTheDatabase, BadSettingsAreRefusedWithoutBeingShownOrChanged)
+{
+    const QString unreadable = "无法读取设置文件：" + home.SettingsPath();
+    const std::pair<QByteArray, QString> cases[] = {
+        {"server=erp\n", "设置文件第 1 行无法识别！"},
+        {"[databse]\nserver=erp\n", "设置文件第 1 行无法识别！"},
+        {"[database]\n\npasword=secret\n", "设置文件第 3 行无法识别！"},
+        {"[database]\nserver\n", "设置文件第 2 行无法识别！"},
+        {"[database]\ndatabase=../escape\n", "数据库名称不能含有路径！"},
+        {"[database]\ndatabase=\xD5\xCB\xCC\xD7\n", unreadable},
+        {"[database]\ndatabase=\xE8\xB4", unreadable},
+        {QByteArray(16, '\0'), unreadable},
+    };
+    for (const auto& [text, message] : cases) {
+        home.WriteSettings(text);
+        EXPECT_EQ(Failure(), message);
+        EXPECT_EQ(Contents(home.SettingsPath()), text);
+    }
+
+    ASSERT_TRUE(QFile::remove(home.SettingsPath()) && QFile::link("away.ini", home.SettingsPath()));
+    EXPECT_EQ(Failure(), unreadable);
+    ASSERT_TRUE(QFile::remove(home.SettingsPath()) && QDir().mkdir(home.SettingsPath()));
+    EXPECT_EQ(Failure(), unreadable);
+}
+
+TEST_F(OpeningTheDatabase, OnlyAFileWithAPasswordMustBePrivate)
+{
+    for (const auto reader : {QFile::ReadGroup, QFile::ReadOther}) {
+        const auto share = [&](const QByteArray& text) {
+            home.WriteSettings(text);
+            ASSERT_TRUE(QFile::setPermissions(home.SettingsPath(), QFile::ReadOwner | QFile::WriteOwner | reader));
+        };
+        share("[database]\npassword=secret\n");
+        EXPECT_EQ(Failure(), "设置文件含有密码，不能允许其他用户读取：" + home.SettingsPath());
+        share("[database]\nlogin=clerk\npassword=\n");
+        EXPECT_EQ(Settings::Read().login, "clerk");
+    }
+}
+
+TEST_F(OpeningTheDatabase, TheDefaultDriversConnectionStringHoldsTheSettingsAndNothingElse)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"login=clerk", "driver={sql server};server=.;uid=clerk;pwd=;database=ERP002"},
+        {"server=erp\\main,1433\ndatabase=账套\nlogin=a\npassword=b#c",
+         "driver={sql server};server=erp\\main,1433;uid=a;pwd=b#c;database=账套"},
+        {"server=erp\nlogin={a\npassword=b};Trusted_Connection=yes",
+         "driver={sql server};server=erp;uid={{a};pwd={b}};Trusted_Connection=yes};database=ERP002"},
+    };
+    for (const auto& [keys, connectionString] : cases) {
+        home.WriteSettings("[database]\n" + keys);
+        EXPECT_FALSE(Settings::Read().MeansEmbedded());
+        EXPECT_EQ(Settings::Read().ConnectionString(), connectionString);
+    }
+}
+
+TEST_F(OpeningTheDatabase, AwkwardValuesReachTheServerIntactAndAFailureShowsNoPassword)
+{
+    const auto settings = [](const QString& database, const QString& login, const QString& password) {
+        return QString("[database]\ndriver=PostgreSQL Unicode\nserver=127.0.0.1\ndatabase=%1\nlogin=%2\npassword=%3\n")
+            .arg(database, login, password)
+            .toUtf8();
+    };
+    for (const QString awkward : {";},#%41+'\\ {=账", "};port=1;x={", "' port='1", "}}"}) {
+        SCOPED_TRACE(awkward.toStdString());
+        const QString name = QUuid::createUuid().toString(QUuid::Id128) + awkward;
+        const QString password = awkward + "secret" + awkward;
+        Psql("postgres", "postgres",
+             {"-c", QString(R"(CREATE ROLE "%1" LOGIN PASSWORD $$%2$$)").arg(name, password), "-c",
+              QString(R"(CREATE DATABASE "%1")").arg(name)});
+
+        for (const QByteArray& wrong : {settings(name, name, password + '!'), settings("absent", name, password),
+                                        settings(name, name, password).replace("PostgreSQL Unicode", "Absent")}) {
+            home.WriteSettings(wrong);
+            EXPECT_THAT(Failure().toStdString(),
+                        testing::AllOf(testing::Ne(""), testing::Not(testing::HasSubstr("secret"))));
+        }
+
+        home.WriteSettings(settings(name, name, password));
+        EXPECT_EQ(Refusal([&] {
+                      JxcDb::OpenDb();
+                      EXPECT_EQ(Sql("SELECT current_user,current_database()"), (Table{{name, name}}));
+                  }),
+                  "");
+        JxcDb::CloseDb();
+    }
+}
+
+} // namespace tamvo::test::notes
