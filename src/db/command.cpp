@@ -14,8 +14,6 @@ Value AsParameter(const Value& value, schema::Type type)
     switch (type) {
     case schema::Type::Text:
     case schema::Type::Key:
-        if (value.Text().contains(QChar::Null)) // a server would silently drop the rest of the text
-            throw AppError("文字中含有空字符，不能存盘！");
         return value.Text();
     case schema::Type::Flag:
         return Value(QVariant::fromValue(static_cast<short>(value.Integer())));
