@@ -41,7 +41,10 @@ public:
         WillAnswer(mRandom.bounded(2));
         switch (mRandom.bounded(16)) {
         case 0:
-            return EnterSensibleRecord();
+            EnterSensibleRecord();
+            if (mRandom.bounded(3) == 0)
+                return;
+            [[fallthrough]];
         case 1:
             return Press("保存");
         case 2:
@@ -67,6 +70,33 @@ public:
         }
     }
 
+    /// Saves what is on the screen, or else a sensible record, and expects to find it in a newly opened window.
+    void ExpectScreenAgreesWithDatabase()
+    {
+        ClosePopups();
+        Press("保存");
+        if (!Messages().isEmpty()) {
+            EnterSensibleRecord();
+            Press("保存");
+            ASSERT_EQ(Messages(), "");
+        }
+        const QStringList listed = Listed();
+        const QStringList shown = Shown();
+
+        const QString tag = Window().objectName();
+        Close();
+        Open(tag);
+        ASSERT_EQ(Listed(), listed);
+        for (int row = 1; row <= List().LastRow(); ++row) {
+            if (List().Text(row, 1).toUpper() == shown.front())
+                ClickCell(List(), row);
+        }
+        EXPECT_EQ(Shown(), shown);
+    }
+
+private:
+    bool IsDocumentWindow() const { return &List() != &Lines(); }
+
     /// The codes, names or numbers in the list.
     QStringList Listed() const
     {
@@ -77,7 +107,23 @@ public:
         return labels;
     }
 
-private:
+    /// The boxes and the lines' goods, apart from the spaces and the letter case that a save may change.
+    QStringList Shown() const
+    {
+        QStringList texts;
+        for (const QString& name : Boxes())
+            texts << Trim(Text(name)).toUpper();
+        for (int row = 1; IsDocumentWindow() && row < Lines().LastRow(); ++row)
+            texts << Trim(Cell(row, "货物编码")).toUpper();
+        return texts;
+    }
+
+    static void ClosePopups()
+    {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
     template <class Items>
     typename Items::value_type Pick(const Items& items)
     {
@@ -104,14 +150,13 @@ private:
 
     void EnterSensibleRecord()
     {
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
+        ClosePopups();
         Press("新增");
         for (const QString& name : Boxes()) {
             const auto* combo = Window().findChild<QComboBox*>(name);
             Fill(name, combo ? combo->itemText(mRandom.bounded(2)) : QString("N%1").arg(mRandom.bounded(100'000)));
         }
-        for (int count = &List() == &Lines() ? 0 : mRandom.bounded(1, 4); count > 0; --count) {
+        for (int count = IsDocumentWindow() ? mRandom.bounded(1, 4) : 0; count > 0; --count) {
             const int row = Lines().LastRow();
             for (const QString& caption : Captions(Lines())) {
                 for (const auto& [ending, texts] : SensibleCells) {
@@ -120,8 +165,6 @@ private:
                 }
             }
         }
-        if (mRandom.bounded(3) > 0)
-            Press("保存");
     }
 
     QRandomGenerator mRandom;
@@ -149,20 +192,13 @@ TEST_P(RandomInput, LeavesTheBooksInOrder)
           "FRMHWBM", "FRMHWCK", "FRMHWPDRC", "FRMHWBFRC", "FRMXSKH", "FRMCGGYS"}) {
         SCOPED_TRACE(tag);
         monkey.Open(tag);
-        const QStringList before = monkey.Listed();
-        // At least 150 actions, and as many more as it takes to have changed what is stored.
-        for (int action = 0; action < 150 || monkey.Listed() == before; ++action) {
-            ASSERT_LT(action, 2000) << "nothing was ever saved";
+        for (int action = 0; action < 150; ++action) {
             monkey.Act();
             for (const QString& message : monkey.Messages().split('\n', Qt::SkipEmptyParts))
                 ASSERT_FALSE(IsForProgrammers(message)) << message.toStdString() << " at action " << action;
         }
+        ASSERT_NO_FATAL_FAILURE(monkey.ExpectScreenAgreesWithDatabase());
         ASSERT_EQ(Audit(), QStringList());
-
-        const QStringList listed = monkey.Listed();
-        monkey.Close();
-        monkey.Open(tag);
-        EXPECT_EQ(monkey.Listed(), listed) << "the list had parted from the database";
         monkey.Close();
     }
 }
