@@ -124,7 +124,7 @@ void frmMain::Form_Load()
         picture->onClick = picture->onDoubleClick = [this, index] { ShowCategory(index); };
         picture->show();
     }
-    ShowCategory(0);
+    Guard(this, [this] { ShowCategory(0); }); // as a click would: a bad function picture must not cost the menus
     LoadMenu();
 }
 
