@@ -81,6 +81,7 @@ private:
     bool BeginEdit();
     void EndEditDuringMove();
     void CloseEditor();
+    void PassToEditor(QEvent* event);
     void EditorKey(QKeyEvent* event);
     void MakeRoomFor(int col, const QString& text);
     void MeasureColumns();

@@ -22,6 +22,7 @@ bool IsTyping(const QKeyEvent& key)
 void Grid::MakeEditable()
 {
     mEditor = new CellEditor(*this, viewport());
+    mModel.MakeEditable(); // the view switches the input method on only for cells that its model calls editable
     setSelectionBehavior(SelectItems);
     setSelectionMode(ContiguousSelection);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -71,6 +72,12 @@ void Grid::CloseEditor()
     mEditor->hide();
 }
 
+void Grid::PassToEditor(QEvent* event)
+{
+    mEditor->Pass(event);
+    updateMicroFocus(); // the input method follows the caret only when the control that has the focus reports it
+}
+
 void Grid::keyPressEvent(QKeyEvent* event)
 {
     if (IsEditing())
@@ -80,7 +87,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
     else if (!IsTyping(*event))
         QTableView::keyPressEvent(event);
     else if (BeginEdit())
-        mEditor->Pass(event);
+        PassToEditor(event);
 }
 
 void Grid::EditorKey(QKeyEvent* event)
@@ -93,7 +100,7 @@ void Grid::EditorKey(QKeyEvent* event)
         EndEditDuringMove(); // first, for it may add the row that the key moves to
         QTableView::keyPressEvent(event);
     } else {
-        mEditor->Pass(event);
+        PassToEditor(event);
     }
     event->accept();
 }
@@ -102,14 +109,11 @@ void Grid::inputMethodEvent(QInputMethodEvent* event)
 {
     const bool typing = !event->preeditString().isEmpty() || !event->commitString().isEmpty();
     if (IsEditing() || (typing && BeginEdit()))
-        mEditor->Pass(event);
+        PassToEditor(event);
 }
 
 QVariant Grid::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    // Qt would switch the input method off, because it does not know that the cells can be edited.
-    if (query == Qt::ImEnabled)
-        return mEditor != nullptr;
     if (!IsEditing())
         return QTableView::inputMethodQuery(query);
     const QVariant answer = mEditor->inputMethodQuery(query);
@@ -127,14 +131,14 @@ void Grid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
     if (IsEditing())
-        mEditor->Pass(event);
+        PassToEditor(event);
 }
 
 void Grid::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
     if (IsEditing())
-        mEditor->Pass(event);
+        PassToEditor(event);
 }
 
 void Grid::updateGeometries()

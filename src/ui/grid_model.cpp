@@ -46,6 +46,11 @@ int GridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(mColumns.size());
 }
 
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    return QAbstractTableModel::flags(index).setFlag(Qt::ItemIsEditable, mEditable);
+}
+
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) // Ctrl+C asks for the current cell also where there is none

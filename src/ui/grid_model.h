@@ -23,6 +23,7 @@ public:
     const QString& Caption(int column) const { return mColumns.at(column).caption; }
     bool HoldsNumbers(int column) const { return mColumns.at(column).alignment.testFlag(Qt::AlignRight); }
 
+    void MakeEditable() { mEditable = true; }
     void SetRows(std::vector<GridRow> rows);
     void SetRow(int row, GridRow content);
     void AppendRow(GridRow content);
@@ -30,6 +31,7 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
@@ -43,6 +45,7 @@ private:
 
     std::vector<Column> mColumns;
     std::vector<GridRow> mRows;
+    bool mEditable = false;
 };
 
 } // namespace tamvo
