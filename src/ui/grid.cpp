@@ -133,6 +133,14 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
         ReportRowSelected();
 }
 
+/// A click below the rows, or one with Ctrl, would take the mark off the row on which the buttons still act.
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    const auto command = QTableView::selectionCommand(index, event);
+    const bool unmarks = !index.isValid() || command.testFlag(QItemSelectionModel::Deselect);
+    return unmarks ? QItemSelectionModel::NoUpdate : command;
+}
+
 void Grid::mousePressEvent(QMouseEvent* event)
 {
     EndEditDuringMove();
