@@ -32,6 +32,18 @@ Frame::Frame(QWidget* parent) : QFrame(parent)
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &TextBox::textEdited, this, &TextBox::ReplaceLineBreaks);
+}
+
+/// A cell copied from a spreadsheet ends in a line break, and a code stored with one could never be typed again.
+void TextBox::ReplaceLineBreaks()
+{
+    const QString oneLine = text().replace('\r', ' ').replace('\n', ' ');
+    if (oneLine == text())
+        return;
+    const int caret = cursorPosition();
+    setText(oneLine);
+    setCursorPosition(caret);
 }
 
 void TextBox::SetText(const QString& text)

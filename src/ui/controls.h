@@ -31,13 +31,16 @@ public:
     explicit Frame(QWidget* parent);
 };
 
-/// A text box without a length limit.
+/// A text box of one line, without a length limit.
 class TextBox : public QLineEdit {
 public:
     explicit TextBox(QWidget* parent);
 
     /// Shows the beginning of a text that is too long for the box.
     void SetText(const QString& text);
+
+private:
+    void ReplaceLineBreaks();
 };
 
 /// A button leaves the focus where it is when it is clicked, and acts on its access key without delay.
