@@ -1,0 +1,347 @@
+#include "support/clerk.h"
+#include "support/test_database.h"
+
+#include <QClipboard>
+
+namespace tamvo::test {
+namespace {
+
+/// A text typed into a box, and the message with which 保存 then refuses the record.
+struct Attempt {
+    const char* box;
+    const char* text;
+    const char* refusal;
+};
+
+struct Window {
+    const char* tag;
+    QStringList captions;
+    QStringList boxes;
+    const char* stored;            ///< the query for its records: a column for each box, then the disabled flag
+    std::vector<Attempt> attempts; ///< one after the other, on a new record
+    const char* inUse;             ///< a record that `UseBasicData` puts into a document
+    const char* tabOrder;
+};
+
+Window Partners(const char* tag, const QStringList& captions, const char* stored, const char* inUse, const char* tabs)
+{
+    return {tag,
+            captions,
+            {"Text(0)", "Text(1)", "Text(2)", "Text(3)", "Text(4)", "Text(5)", "Text(6)", "Text(7)", "Text(8)"},
+            stored,
+            {{"Text(0)", "  ", "客户或供应商编码不能为空！"},
+             {"Text(0)", "K1", "客户或供应商编码已经存在！"},
+             {"Text(0)", "g1", "客户或供应商编码已经存在！"},
+             {"Text(0)", "N1", "客户或供应商名称不能为空！"},
+             {"Text(1)", "K1公司", "客户或供应商名称已经存在！"},
+             {"Text(1)", "G1公司", "客户或供应商名称已经存在！"}},
+            inUse,
+            tabs};
+}
+
+// clang-format off
+const std::vector<Window> Windows{
+    {"FRMHWBM", {"货物编码", "货物名称"}, {"Text(0)", "Text(1)", "Text(2)"},
+     "SELECT HWBMCODE,HWBMMC,HWBMDW,HWBMISSTOP FROM HWBMREC",
+     {{"Text(0)", "  ", "货物编码不能为空！"}, {"Text(0)", " a1 ", "货物编码已经存在！"},
+      {"Text(0)", "N1", "货物名称不能为空！"}, {"Text(1)", "螺栓", "货物单位不能为空！"}},
+     "A1", "Text(0) Check(0) Text(1) Text(2) 保存 新增 删除 Flex(0)"},
+    {"FRMHWCK", {"仓库名称"}, {"Text(1)"}, "SELECT HWCKMC,HWCKISSTOP FROM HWCKREC",
+     {{"Text(1)", "  ", "仓库名称不能为空！"}, {"Text(1)", "原料库", "仓库名称已经存在！"}},
+     "原料库", "Text(1) Check(0) 删除 新增 保存 Flex(0)"},
+    {"FRMHWPDRC", {"盘点差异原因"}, {"Text(1)"}, "SELECT HWPDRCMC,HWPDRCISSTOP FROM HWPDRCREC",
+     {{"Text(1)", "  ", "盘点原因名称不能为空！"}, {"Text(1)", "盘点误差", "盘点原因名称已经存在！"}},
+     "盘点误差", "Text(1) Check(0) Flex(0) 删除 新增 保存"},
+    {"FRMHWBFRC", {"报废原因"}, {"Text(1)"}, "SELECT HWBFRCMC,HWBFRCISSTOP FROM HWBFRCREC",
+     {{"Text(1)", "  ", "报废原因名称不能为空！"}, {"Text(1)", "破损", "报废原因名称已经存在！"}},
+     "破损", "Check(0) Text(1) Flex(0) 删除 新增 保存"},
+    Partners("FRMXSKH", {"客户编码", "客户名称"},
+     "SELECT KHCODE,KHMC,KHTEL,KHFAX,KHEMAIL,KHWWW,KHADD,KHPCODE,KHLINKMAN,KHISSTOP FROM KHREC WHERE KHTYPE=1", "K1",
+     "Text(8) Text(7) Text(6) Text(5) Text(4) Text(3) Text(2) Text(1) Check(0) Text(0) Flex(0) 删除 新增 保存"),
+    Partners("FRMCGGYS", {"供应商代码", "供应商名称"},
+     "SELECT KHCODE,KHMC,KHTEL,KHFAX,KHEMAIL,KHWWW,KHADD,KHPCODE,KHLINKMAN,KHISSTOP FROM KHREC WHERE KHTYPE=2", "G1",
+     "Text(0) Check(0) Text(1) Text(2) Text(3) Text(4) Text(5) Text(6) Text(7) Text(8) Flex(0) 保存 新增 删除"),
+};
+// clang-format on
+
+/// Enters documents that refer to the first record of each kind.
+void UseBasicData()
+{
+    Call("XSSODHREC_INSERT", {"SO-1", "2024-03-01", 1});
+    Call("CGPODHREC_INSERT", {"PO-1", "2024-03-01", 3});
+    Call("KCPDDREC_INSERT", {Call("KCPDDHREC_INSERT", {"PD-1", "2024-03-01", 1}), 1, 1, 0, 5, 0, 0, 0, 1, ""});
+    Call("KCBFDREC_INSERT", {Call("KCBFDHREC_INSERT", {"BF-1", "2024-03-01", 1}), 1, 1, 5, 0, 0, 1, ""});
+}
+
+class EachMasterWindow : public testing::TestWithParam<std::tuple<Engine, Window>> {
+protected:
+    /// What the boxes show, then the disabled flag.
+    QStringList Shown() const
+    {
+        QStringList texts;
+        for (const QString& box : window.boxes)
+            texts << clerk.Text(box);
+        return texts << (clerk.Control<QCheckBox>("Check(0)").isChecked() ? "1" : "0");
+    }
+
+    /// Types another text into each box and returns them.
+    QStringList FillBoxes(const QString& stem)
+    {
+        QStringList texts;
+        for (const QString& box : window.boxes)
+            clerk.Fill(box, texts.emplace_back(stem + box));
+        return texts;
+    }
+
+    Table Stored() const { return Sql(window.stored + QString(" ORDER BY 1")); }
+    Table Listed() const { return Clerk::Rows(clerk.List()); }
+
+    Table AsListed(Table records) const
+    {
+        for (QStringList& record : records)
+            record.resize(window.captions.size());
+        return records;
+    }
+
+    const Window& window = std::get<Window>(GetParam());
+    TestDatabase database{std::get<Engine>(GetParam())};
+    Clerk clerk;
+};
+
+void PrintTo(const Window& window, std::ostream* out)
+{
+    *out << window.tag;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachMasterWindow,
+                         testing::Combine(testing::Values(Engine::Embedded, Engine::PostgreSql),
+                                          testing::ValuesIn(Windows)),
+                         [](const auto& test) {
+                             return std::get<Window>(test.param).tag +
+                                    testing::PrintToString(std::get<Engine>(test.param));
+                         });
+
+TEST_P(EachMasterWindow, AddsChangesDisablesAndDeletesAndKeepsTextAsTyped)
+{
+    const QStringList cleared = QStringList(window.boxes.size(), "") << "0";
+    clerk.Open(window.tag);
+    EXPECT_EQ(Clerk::Captions(clerk.List()), window.captions);
+
+    const QStringList first = FillBoxes("a'\"%_?\\\t𠮷镕;--") << "0";
+    clerk.Press("保存"); // in an empty window, without 新增
+    clerk.Press("新增");
+    EXPECT_EQ(clerk.FocusedControl(), window.boxes.front());
+    EXPECT_EQ(Shown(), cleared);
+    QStringList second = FillBoxes("b") << "0";
+    clerk.Key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(Stored(), (Table{first, second}));
+    EXPECT_EQ(Listed(), AsListed({first, second}));
+
+    second = FillBoxes("c\t'") << "0";
+    clerk.Press("保存");
+    clerk.Click(clerk.Control("Check(0)"));
+    clerk.Press("保存");
+    second.back() = "1";
+    EXPECT_EQ(Stored(), (Table{first, second}));
+    EXPECT_EQ(Listed(), AsListed({first, second}));
+
+    clerk.Close();
+    clerk.Open(window.tag);
+    EXPECT_EQ(Listed(), AsListed({first, second}));
+    EXPECT_EQ(Shown(), first);
+    clerk.Press("删除", false);
+    EXPECT_EQ(clerk.Messages(), "您真的要删除吗？");
+    EXPECT_EQ(Stored(), (Table{first, second}));
+    clerk.Press("删除", true);
+    EXPECT_EQ(Stored(), Table{second});
+    EXPECT_EQ(Shown(), second);
+    clerk.Press("删除", true);
+    clerk.Press("删除", true); // with nothing left, it asks nothing
+    EXPECT_EQ(clerk.Messages(), "您真的要删除吗？\n您真的要删除吗？");
+    EXPECT_EQ(Stored(), Table{});
+    EXPECT_EQ(Listed(), Table{});
+    EXPECT_EQ(Shown(), cleared);
+}
+
+TEST_P(EachMasterWindow, RefusesBadInputAndTheDeletionOfARecordInUse)
+{
+    SeedBasicData();
+    UseBasicData();
+    const Table before = Stored();
+    clerk.Open(window.tag);
+    clerk.Key(Qt::Key_A, Qt::AltModifier);
+    for (const Attempt& attempt : window.attempts) {
+        clerk.Fill(attempt.box, attempt.text);
+        clerk.Press("保存");
+        EXPECT_EQ(clerk.Messages(), attempt.refusal);
+        EXPECT_EQ(clerk.Text(attempt.box), attempt.text);
+    }
+
+    const auto used = std::ranges::find(before, window.inUse, [](const QStringList& row) { return row.front(); });
+    clerk.ClickCell(clerk.List(), static_cast<int>(used - before.begin()) + 1);
+    clerk.Press("删除", true);
+    EXPECT_EQ(clerk.Messages(), "您真的要删除吗？\n该资料已被单据或库存使用，不能删除！");
+    EXPECT_EQ(Shown(), *used);
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Listed(), AsListed(before));
+}
+
+TEST(MasterWindows, TabLeadsFromTheFirstControlRoundTheWindow)
+{
+    const TestDatabase database;
+    SeedBasicData();
+    Clerk clerk;
+    for (const Window& window : Windows) {
+        clerk.Open(window.tag);
+        const QStringList order = QString(window.tabOrder).split(' ');
+        for (const QString& expected : order + order) {
+            const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            EXPECT_EQ(button ? button->text().left(2) : clerk.FocusedControl(), expected) << window.tag;
+            clerk.Key(Qt::Key_Tab);
+        }
+    }
+}
+
+/// What the six windows have in common, tried on the goods A1, A2 and B1.
+class GoodsWindow : public testing::Test {
+protected:
+    GoodsWindow()
+    {
+        SeedBasicData();
+        clerk.Open("FRMHWBM");
+    }
+
+    void Fill(const QString& code, const QString& name, const QString& unit)
+    {
+        clerk.Fill("Text(0)", code);
+        clerk.Fill("Text(1)", name);
+        clerk.Fill("Text(2)", unit);
+    }
+
+    void Reopen()
+    {
+        clerk.Close();
+        clerk.Open("FRMHWBM");
+    }
+
+    QString Shown() const { return clerk.Text("Text(0)") + '|' + clerk.Text("Text(1)") + '|' + clerk.Text("Text(2)"); }
+    Table Listed() const { return Clerk::Rows(clerk.List()); }
+    static Table Stored() { return Sql("SELECT HWBMCODE,HWBMMC FROM HWBMREC ORDER BY HWBMNO"); }
+
+    const Table seeded{{"A1", "螺栓"}, {"A2", "螺母"}, {"B1", "钢板"}};
+    TestDatabase database;
+    Clerk clerk;
+};
+
+TEST_F(GoodsWindow, StoresTrimmedTextAndListsAChangedRecordAsTyped)
+{
+    Fill(" A1 ", " 长螺栓 ", "个");
+    clerk.Press("保存");
+    clerk.Press("新增");
+    Fill(" A0 ", " 垫圈 ", "个");
+    clerk.Press("保存");
+    EXPECT_EQ(Stored(), (Table{{"A1", "长螺栓"}, {"A2", "螺母"}, {"B1", "钢板"}, {"A0", "垫圈"}}));
+    EXPECT_EQ(Listed(), (Table{{" A1 ", " 长螺栓 "}, {"A2", "螺母"}, {"B1", "钢板"}, {"A0", "垫圈"}}));
+    EXPECT_EQ(clerk.List().Row(), 4);
+}
+
+TEST_F(GoodsWindow, StoresACodePastedFromASpreadsheetWithoutItsLineBreak)
+{
+    Fill("", "螺栓", "个");
+    clerk.Click(clerk.Control("Text(0)"));
+    QApplication::clipboard()->setText("A9\r\n");
+    clerk.Key(Qt::Key_V, Qt::ControlModifier);
+    clerk.Press("保存");
+    EXPECT_EQ(Stored().front(), (QStringList{"A9", "螺栓"}));
+}
+
+TEST_F(GoodsWindow, SelectingARowDropsWhatWasNotSaved)
+{
+    Fill("X", "X", "X");
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(Shown(), "A2|螺母|个");
+    clerk.Key(Qt::Key_Up);
+    EXPECT_EQ(Shown(), "A1|螺栓|个");
+
+    clerk.Press("新增");
+    clerk.Type("N1");
+    clerk.Press("删除", true);
+    EXPECT_EQ(clerk.Messages(), "当前记录尚未保存，不能删除！");
+    EXPECT_EQ(Shown(), "N1||");
+    clerk.ClickCell(clerk.List(), 1); // the row that is still marked
+    EXPECT_EQ(Shown(), "A1|螺栓|个");
+    clerk.Press("保存");
+    EXPECT_EQ(Stored(), seeded);
+}
+
+TEST_F(GoodsWindow, ARefusedChangeStaysInTheBoxesUntilTheRecordIsSelectedAgain)
+{
+    database.Break("UPDATE ON HWBMREC");
+    for (const auto& [unit, refusal] : {std::pair{"", "货物单位不能为空！"}, {"根", "测试故障"}}) {
+        Fill("A9", "长螺栓", unit);
+        clerk.Press("保存");
+        EXPECT_EQ(clerk.Messages(), refusal);
+        EXPECT_EQ(Shown(), QString("A9|长螺栓|") + unit);
+        EXPECT_EQ(Listed(), seeded);
+        clerk.ClickCell(clerk.List(), 1);
+        EXPECT_EQ(Shown(), "A1|螺栓|个");
+    }
+}
+
+TEST_F(GoodsWindow, ARefusedNewRecordCanBeSavedAgain)
+{
+    clerk.Press("新增");
+    Fill("C1", "垫圈", "个");
+    database.Break("INSERT ON HWBMREC");
+    clerk.Press("保存");
+    EXPECT_EQ(clerk.Messages(), "测试故障");
+    EXPECT_EQ(Listed(), seeded);
+
+    database.Repair();
+    clerk.Press("保存");
+    clerk.Press("保存");
+    EXPECT_EQ(Stored(), (Table{{"A1", "螺栓"}, {"A2", "螺母"}, {"B1", "钢板"}, {"C1", "垫圈"}}));
+    EXPECT_EQ(Listed(), Stored());
+}
+
+TEST_F(GoodsWindow, AfterADeletionTheNextRowIsShownOrElseTheLast)
+{
+    clerk.ClickCell(clerk.List(), 2);
+    for (const char* next : {"B1|钢板|张", "A1|螺栓|个"}) {
+        clerk.Press("删除", true);
+        EXPECT_EQ(clerk.Messages(), "您真的要删除吗？");
+        EXPECT_EQ(Shown(), next);
+        EXPECT_EQ(clerk.List().Text(clerk.List().Row(), 1), clerk.Text("Text(0)"));
+        EXPECT_EQ(Listed(), Stored());
+    }
+}
+
+TEST_F(GoodsWindow, OpensEmptyWithAMessageWhenItsListCannotBeRead)
+{
+    Sql("UPDATE HWBMREC SET HWBMISSTOP='x' WHERE HWBMCODE='A2'");
+    Reopen();
+    EXPECT_EQ(clerk.Messages(), "数据库中的值不是数字，无法读取！");
+    EXPECT_EQ(Listed(), Table{});
+    EXPECT_EQ(Shown(), "||");
+}
+
+TEST_F(GoodsWindow, WorksBeyondSixteenBitKeys)
+{
+    Sql("WITH RECURSIVE N(I) AS (SELECT 100001 UNION ALL SELECT I+1 FROM N WHERE I<170000) "
+        "INSERT INTO HWBMREC (HWBMCODE,HWBMMC,HWBMDW,HWBMISSTOP) SELECT 'C'||I,'垫圈','个',0 FROM N");
+    Reopen();
+    clerk.Press("新增");
+    Fill("Z1", "弹簧", "个");
+    clerk.Press("保存");
+    EXPECT_EQ(clerk.List().Row(), 70'004);
+
+    clerk.ClickCell(clerk.List(), 70'003);
+    EXPECT_EQ(Shown(), "C170000|垫圈|个");
+    clerk.Press("删除", true);
+    EXPECT_EQ(clerk.Messages(), "您真的要删除吗？");
+    EXPECT_EQ(Shown(), "Z1|弹簧|个");
+    EXPECT_EQ(Sql("SELECT HWBMCODE FROM HWBMREC WHERE HWBMCODE>'C169998' ORDER BY 1"), (Table{{"C169999"}, {"Z1"}}));
+}
+
+} // namespace
+} // namespace tamvo::test
