@@ -90,7 +90,12 @@ TEST_P(StockQueryWindow, FiltersByTheStartOfCodeAndWarehouseAndByAnyPartOfTheNam
         EXPECT_EQ(Query(code, name, warehouse), found) << (code + '|' + name + '|' + warehouse).toStdString();
 }
 
-TEST_P(StockQueryWindow, AFailedQueryLeavesNoOldFiguresAndKeepsTheFilters)
+/// PostgreSQL's driver leaks on a query that it cannot prepare, which would fail the sanitizer build.
+class EmbeddedStockQueryWindow : public StockQueryWindow {};
+INSTANTIATE_TEST_SUITE_P(, EmbeddedStockQueryWindow, testing::Values(Engine::Embedded),
+                         testing::PrintToStringParamName());
+
+TEST_P(EmbeddedStockQueryWindow, AFailedQueryLeavesNoOldFiguresAndKeepsTheFilters)
 {
     EXPECT_THAT(Query("B"), ElementsAre("West:BA1"));
     Sql("ALTER TABLE HWKCREC RENAME TO HIDDEN");
