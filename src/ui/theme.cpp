@@ -63,6 +63,7 @@ constexpr const char* StyleSheet = R"(
     QMessageBox QPushButton { min-width: 72px; min-height: 24px; }
     QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
     #qt_calendar_calendarview { border: 1px solid #3572C0; }
+    QCalendarWidget { min-width: 340px; min-height: 220px; }
     #qt_calendar_navigationbar QToolButton { color: white; background: transparent; border: none; padding: 3px 8px; }
     #qt_calendar_navigationbar QToolButton::menu-indicator { image: none; }
     #qt_calendar_prevmonth { qproperty-icon: none; qproperty-text: "◀"; }
