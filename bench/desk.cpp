@@ -26,9 +26,9 @@ auto Desk::TakeSession()
 template <class Widget>
 Widget& Desk::Control(const char* name) const
 {
-    auto* control = dynamic_cast<Widget*>(mWindow->findChild<QWidget*>(name));
-    Require(control, "a control is missing");
-    return *control;
+    if (auto* control = dynamic_cast<Widget*>(mWindow->findChild<QWidget*>(name)))
+        return *control;
+    throw std::runtime_error("a control is missing");
 }
 
 Grid& Desk::List() const

@@ -29,8 +29,9 @@ Connection::Connection(Kind kind, const QString& source)
     if (kind == Kind::SqliteFile)
         mDatabase.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(schema::SecondsToWaitForTurn * 1000));
     if (!mDatabase.open()) {
-        const auto close = qScopeGuard([this] { Close(); });
-        throw DatabaseError(*mDatabase.driver(), mDatabase.lastError());
+        const QString text = DatabaseError(*mDatabase.driver(), mDatabase.lastError()).what();
+        Close();
+        throw AppError(text);
     }
 }
 
