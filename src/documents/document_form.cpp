@@ -4,6 +4,11 @@
 #include "shell/fill_combo.h"
 
 namespace tamvo {
+namespace {
+
+constexpr const char* UnreadableDate = "无法识别单据日期：";
+
+} // namespace
 
 DocumentForm::DocumentForm(DocumentWindow window)
     : ListForm(window.name, window.caption, window.layout.clientArea, window.source), mWindow(std::move(window))
@@ -132,7 +137,7 @@ void DocumentForm::RecordToFields()
         mCombo->SetText(mWindow.choice->field.shows(Document()));
     LoadLines();
     if (mDate->date() != date)
-        throw AppError("无法识别单据日期：" + dateText);
+        throw AppError(UnreadableDate + dateText);
 }
 
 void DocumentForm::LoadLines()
@@ -152,6 +157,8 @@ void DocumentForm::LoadLines()
 void DocumentForm::FieldsToRecord()
 {
     mWindow.number.feeds(Document(), mNumber->text());
+    if (!mDate->Value().isValid())
+        throw AppError(UnreadableDate + mDate->text());
     mWindow.date.feeds(Document(), DateToText(mDate->Value()));
     if (mCombo)
         mWindow.choice->field.feeds(Document(), mCombo->currentText());

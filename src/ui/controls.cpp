@@ -89,10 +89,9 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(QDate::currentDate(), parent
     setCalendarPopup(true);
 }
 
-QDate DatePicker::Value()
+QDate DatePicker::Value() const
 {
-    interpretText();
-    return date();
+    return ReadDate(text());
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event)

@@ -65,8 +65,8 @@ class DatePicker : public QDateEdit {
 public:
     explicit DatePicker(QWidget* parent);
 
-    /// The date, including what is still being typed.
-    QDate Value();
+    /// The date on the screen, which is invalid while it is only half typed.
+    QDate Value() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -5,6 +5,10 @@
 
 #include <random>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tamvo::test::notes {
 
 using JxcDb::gCmd;
@@ -139,6 +143,10 @@ TEST_P(DatabaseLayer, AMistakenCallOrQueryFailsAndTheSessionGoesOn)
     EXPECT_TRUE(gCmd->Outputs().empty());
     EXPECT_EQ(Refusal([] { gCmd->Execute(); }), "尚未指定存储过程！") << "the call before is not run again";
 
+#ifdef __SANITIZE_ADDRESS__
+    // PostgreSQL's ODBC driver loses the result of a statement that it cannot prepare.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
     EXPECT_TRUE(Refusal([] { Sql("SELECT nonsense FROM HWCKREC WHERE HWCKNO=?", {1}); }).contains("nonsense"));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM HWCKREC"), Table{{"3"}});
 }

@@ -481,6 +481,20 @@ TEST_F(DocumentFormTest, ADateIsTypedStraightThroughAndSavedWithoutLeavingThePic
     }
 }
 
+TEST_F(DocumentFormTest, AHalfTypedDateIsNotSavedAsSomeOtherDay)
+{
+    clerk.Fill("Dtp(0)", "2020-06-15");
+    clerk.StoreDocument("D1");
+    for (const QString typed : {"202", "2023-02-00"}) {
+        clerk.Click(clerk.Control("Text(0)"));
+        clerk.Key(Qt::Key_Tab);
+        clerk.Type(typed);
+        const QString shown = clerk.Text("Dtp(0)");
+        EXPECT_EQ(clerk.Save(), "无法识别单据日期：" + shown);
+    }
+    EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{"2020-06-15"}});
+}
+
 TEST_F(DocumentFormTest, ReadsLooselyWrittenDatesAndSaysWhenItCannot)
 {
     clerk.StoreDocument("D1");
