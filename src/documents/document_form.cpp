@@ -42,7 +42,7 @@ void DocumentForm::PlaceHeader()
     PlaceButton(frame, 2, place(1), "删除行(&L)", [this] { DeleteLine(); });
     PlaceButton(frame, 1, place(2), "整单删除(&D)",
                 [this] { DeleteRecord("您真的要删除当前整张单据吗？", "当前单据尚未保存，不能删除！"); });
-    PlaceButton(frame, 3, place(3), "保存(&S)", [this] { SaveDocument(); });
+    mSave = PlaceButton(frame, 3, place(3), "保存(&S)", [this] { SaveDocument(); });
 }
 
 void DocumentForm::PlaceLineGrid()
@@ -70,7 +70,12 @@ void DocumentForm::Form_Load()
 
 void DocumentForm::FinishTyping(QWidget& button)
 {
-    mLineGrid->EndEdit();
+    // Only a save takes in the cell that is still being typed. The other buttons drop it, as they drop any unsaved
+    // edit.
+    if (&button == mSave)
+        mLineGrid->EndEdit();
+    else
+        mLineGrid->CloseEditor();
     if (mComboWatch)
         mComboWatch->LeaveFor(button);
 }
@@ -130,13 +135,12 @@ void DocumentForm::ClearFields()
 void DocumentForm::RecordToFields()
 {
     const QString dateText = mWindow.date.shows(Document());
-    const QDate date = ReadDate(dateText);
     mNumber->SetText(mWindow.number.shows(Document()));
-    mDate->setDate(date);
+    const bool readable = mDate->ShowStored(dateText);
     if (mCombo)
         mCombo->SetText(mWindow.choice->field.shows(Document()));
     LoadLines();
-    if (mDate->date() != date)
+    if (!readable)
         throw AppError(UnreadableDate + dateText);
 }
 

@@ -47,6 +47,7 @@ private:
     DatePicker* mDate = nullptr;
     ComboBox* mCombo = nullptr;
     std::optional<LeaveWatch> mComboWatch;
+    Button* mSave = nullptr;
     Grid* mLineGrid = nullptr;
 };
 

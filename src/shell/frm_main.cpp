@@ -77,6 +77,7 @@ frmMain::frmMain(FunctionWindows windows, QString pictureFolder)
     for (const Category& category : Categories) {
         mMenus << menuBar()->addMenu(category.menuCaption);
         mMenus.back()->setObjectName(category.menuName);
+        mMenus.back()->addAction(QString()); // the blank item that the loading fills in first
     }
 
     setCentralWidget(new QWidget(this));
@@ -132,9 +133,14 @@ void frmMain::LoadMenu()
 {
     Named("LoadMenu", [this] {
         for (int index = 0; index < mMenus.size(); ++index) {
-            for (const Function& function : Categories.at(index).functions) {
-                mMenus[index]->addAction(function.caption, this,
-                                         [this, &function] { Guard(this, [&] { ShowForm(function.tag); }); });
+            const auto& functions = Categories.at(index).functions;
+            for (const Function& function : functions) {
+                QAction* item = mMenus[index]->actions().back();
+                item->setText(function.caption);
+                connect(item, &QAction::triggered, this,
+                        [this, &function] { Guard(this, [&] { ShowForm(function.tag); }); });
+                if (&function != &functions.back())
+                    mMenus[index]->addAction(QString());
             }
         }
     });

@@ -20,7 +20,7 @@ void FunctionForm::Open()
     show();
 }
 
-void FunctionForm::PlaceButton(QWidget* parent, int index, Box box, const char* caption, Handler action)
+Button* FunctionForm::PlaceButton(QWidget* parent, int index, Box box, const char* caption, Handler action)
 {
     auto* button = Place<Button>(parent, "Command", index, box, caption);
     connect(button, &Button::clicked, this, [this, button, action = std::move(action)] {
@@ -29,6 +29,7 @@ void FunctionForm::PlaceButton(QWidget* parent, int index, Box box, const char* 
             action();
         });
     });
+    return button;
 }
 
 void FunctionForm::SetTabOrder(const QStringList& controls)

@@ -22,7 +22,7 @@ protected:
     /// Runs before every button's action, to take in what is still being typed. If it fails the action does not run.
     virtual void FinishTyping(QWidget& /*button*/) {}
 
-    void PlaceButton(QWidget* parent, int index, Box box, const char* caption, Handler action);
+    Button* PlaceButton(QWidget* parent, int index, Box box, const char* caption, Handler action);
     /// Takes the controls' names. The first control has the focus when the window opens.
     void SetTabOrder(const QStringList& controls);
 

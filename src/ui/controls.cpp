@@ -94,6 +94,26 @@ QDate DatePicker::Value() const
     return ReadDate(text());
 }
 
+bool DatePicker::ShowStored(const QString& stored)
+{
+    const QDate date = ReadDate(stored);
+    // The lowest date stands for the unreadable text, so that no other document's date is left on the screen.
+    setSpecialValueText(date.isValid() ? QString() : stored.isEmpty() ? " " : stored);
+    setDate(date.isValid() ? date : minimumDate());
+    return date.isValid();
+}
+
+bool DatePicker::event(QEvent* event)
+{
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (!key || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return QDateEdit::event(event);
+    // The picker's own stepping from part to part, which also follows a typed dash, stays as it is.
+    QWidget::focusNextPrevChild(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
+    return true;
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* event)
 {
     const QString selected = lineEdit()->selectedText();
@@ -103,6 +123,10 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
 
     // Qt would drop a digit that does not fit in. Here it begins the date, or the part, anew.
     if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
+        if (date() == minimumDate() && !specialValueText().isEmpty()) {
+            ShowStored(DateToText(QDate::currentDate())); // a typed date replaces an unreadable one
+            setSelectedSection(YearSection);
+        }
         const Section part = currentSection();
         if (selected.contains('-'))
             setSelectedSection(YearSection);

@@ -67,8 +67,12 @@ public:
 
     /// The date on the screen, which is invalid while it is only half typed.
     QDate Value() const;
+    /// Shows a stored date. One that cannot be read is shown as it stands and gives no `Value` until another is chosen.
+    bool ShowStored(const QString& stored);
 
 protected:
+    /// Tab leaves the picker, as it leaves any other box; the arrow keys move between its parts.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -60,6 +60,8 @@ public:
     bool IsEditing() const { return mEdited.isValid(); }
     /// Ends an open edit as Enter does, except that an error of `onAfterEdit` reaches the caller.
     void EndEdit();
+    /// Drops an open edit as Esc does: the cell keeps its text.
+    void CloseEditor();
 
     void keyboardSearch(const QString& /*search*/) override {}
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -81,7 +83,6 @@ private:
     void ReportRowSelected();
     bool BeginEdit();
     void EndEditDuringMove();
-    void CloseEditor();
     void PassToEditor(QEvent* event);
     void EditorKey(QKeyEvent* event);
     void MakeRoomFor(int col, const QString& text);

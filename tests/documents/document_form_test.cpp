@@ -144,14 +144,13 @@ TEST_P(EveryDocumentWindow, OffersItsListItsChoicesAndItsTabOrder)
     }
     EXPECT_EQ(items, window.combo.items);
 
-    // The date picker takes three presses, one for each of its parts.
+    // One press a control, the date picker's too, and round again.
     QStringList visited;
-    for (int press = 0; press < window.tabOrder.size() + 2; ++press) {
+    for (int press = 0; press < window.tabOrder.size(); ++press) {
         const auto* button = qobject_cast<QPushButton*>(clerk.Window().focusWidget());
         visited << (button ? button->text().section('(', 0, 0) : clerk.FocusedControl());
         clerk.Key(Qt::Key_Tab);
     }
-    visited.removeDuplicates();
     EXPECT_EQ(visited, window.tabOrder);
     EXPECT_EQ(clerk.FocusedControl(), window.tabOrder.first());
 }
@@ -423,6 +422,27 @@ TEST_F(DocumentFormTest, SavingTakesInAnEditThatIsStillOpen)
     }
 }
 
+TEST_F(DocumentFormTest, TheOtherButtonsDropAnEditThatIsStillOpen)
+{
+    clerk.StoreDocument("D1", {FirstLine, SecondLine});
+    StartTyping(1, "数量", "0");
+    clerk.Press("整单删除", false);
+    EXPECT_EQ(clerk.Messages(), "您真的要删除当前整张单据吗？");
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), clerk.Case().LineGrid({FirstLine, SecondLine}));
+
+    StartTyping(2, "数量", "0");
+    clerk.Press("删除行", true);
+    EXPECT_EQ(clerk.Messages(), "您真的要删除单据当前行吗？");
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), clerk.Case().LineGrid({FirstLine}));
+
+    StartTyping(2, "货物编码", "X9");
+    clerk.Press("新增");
+    EXPECT_EQ(clerk.Messages(), "");
+    EXPECT_EQ(clerk.Text("Text(0)"), "");
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), clerk.Case().LineGrid({}));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM XSSODREC"), Table{{"1"}});
+}
+
 TEST_F(DocumentFormTest, ARefusedHeaderIsNotShownLaterAsIfStored)
 {
     clerk.Fill("Dtp(0)", "2024-02-29");
@@ -506,6 +526,17 @@ TEST_F(DocumentFormTest, ReadsLooselyWrittenDatesAndSaysWhenItCannot)
     clerk.ClickCell(clerk.List(), 2);
     EXPECT_EQ(clerk.Messages(), "无法识别单据日期：去年");
     EXPECT_THAT(Goods(), ElementsAre("B1", ""));
+
+    // The first document's date is not left on the screen, to be stored with this one.
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "去年");
+    EXPECT_EQ(clerk.Save(), "无法识别单据日期：去年");
+    clerk.Click(clerk.Control("Text(0)"));
+    clerk.Key(Qt::Key_Tab);
+    clerk.Type("2004-06-30");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC WHERE XSSODHDOCNO='D2'"), Table{{"2004-06-30"}});
+    clerk.ClickCell(clerk.List(), 1);
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "2003-05-01");
 }
 
 TEST_F(DocumentFormTest, AfterADeletedLineTheNextOneOrElseTheLastIsCurrent)

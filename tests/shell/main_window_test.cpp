@@ -174,7 +174,7 @@ TEST(MainWindow, AnUnreadableCategoryPictureIsNamedAndEndsTheLoading)
     EXPECT_EQ(clerk.Messages(), folder.Message());
     EXPECT_EQ(CategoryPictures(clerk).size(), 2);
     EXPECT_EQ(FunctionPictures(clerk).size(), 0);
-    EXPECT_EQ(MenuItemCount(clerk), 0);
+    EXPECT_EQ(MenuItemCount(clerk), 4) << "each menu keeps its one blank item";
 }
 
 TEST(MainWindow, AnUnreadableFunctionPictureIsNamedAndEndsOnlyItsCategory)
