@@ -109,8 +109,9 @@ bool DatePicker::event(QEvent* event)
     if (!key || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return QDateEdit::event(event);
-    // The picker's own stepping from part to part, which also follows a typed dash, stays as it is.
-    QWidget::focusNextPrevChild(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
+    // Past the picker's own override, which steps from part to part and also follows a typed dash.
+    QWidget::focusNextPrevChild( // NOLINT(bugprone-parent-virtual-call)
+        key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
     return true;
 }
 
