@@ -71,7 +71,7 @@ public:
     bool ShowStored(const QString& stored);
 
 protected:
-    /// Tab leaves the picker, as it leaves any other box; the arrow keys move between its parts.
+    /// Tab leaves the picker, as it leaves any other box.
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
