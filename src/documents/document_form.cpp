@@ -161,9 +161,10 @@ void DocumentForm::LoadLines()
 void DocumentForm::FieldsToRecord()
 {
     mWindow.number.feeds(Document(), mNumber->text());
-    if (!mDate->Value().isValid())
+    const QDate date = mDate->Value();
+    if (!date.isValid())
         throw AppError(UnreadableDate + mDate->text());
-    mWindow.date.feeds(Document(), DateToText(mDate->Value()));
+    mWindow.date.feeds(Document(), DateToText(date));
     if (mCombo)
         mWindow.choice->field.feeds(Document(), mCombo->currentText());
     for (int row = 1; row < mLineGrid->LastRow(); ++row) {

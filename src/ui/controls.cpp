@@ -125,7 +125,8 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     // Qt would drop a digit that does not fit in. Here it begins the date, or the part, anew.
     if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
         if (date() == minimumDate() && !specialValueText().isEmpty()) {
-            ShowStored(DateToText(QDate::currentDate())); // a typed date replaces an unreadable one
+            setSpecialValueText({}); // a typed date replaces an unreadable one
+            setDate(QDate::currentDate());
             setSelectedSection(YearSection);
         }
         const Section part = currentSection();
