@@ -126,6 +126,7 @@ QStringList DocumentForm::ListCells(const Record& record) const
 void DocumentForm::ClearFields()
 {
     mNumber->SetText({});
+    mDate->ForgetUnreadable(); // a new document keeps the date shown, unless it is another document's unreadable one
     if (mCombo)
         mCombo->SetText({});
     mLineGrid->SetRows({GridRow()});
@@ -163,7 +164,7 @@ void DocumentForm::FieldsToRecord()
     mWindow.number.feeds(Document(), mNumber->text());
     const QDate date = mDate->Value();
     if (!date.isValid())
-        throw AppError(UnreadableDate + mDate->text());
+        throw AppError(UnreadableDate + mDate->text().trimmed());
     mWindow.date.feeds(Document(), DateToText(date));
     if (mCombo)
         mWindow.choice->field.feeds(Document(), mCombo->currentText());

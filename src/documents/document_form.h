@@ -3,6 +3,7 @@
 #include "documents/document_line.h"
 #include "documents/document_window.h"
 #include "records/list_form.h"
+#include "ui/date_picker.h"
 
 namespace tamvo {
 

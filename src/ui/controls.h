@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,22 +57,6 @@ public:
     explicit ComboBox(QWidget* parent);
 
     void SetText(const QString& text);
-};
-
-/// A date with a calendar. It starts at today, and a date can be typed straight through, with or without its dashes.
-class DatePicker : public QDateEdit {
-public:
-    explicit DatePicker(QWidget* parent);
-
-    /// The date on the screen, which is invalid while it is only half typed.
-    QDate Value() const;
-    /// Shows a stored date. One that cannot be read is shown as it stands and gives no `Value` until another is chosen.
-    bool ShowStored(const QString& stored);
-
-protected:
-    /// Tab leaves the picker, as it leaves any other box.
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace tamvo

@@ -68,6 +68,7 @@ void Grid::CloseEditor()
 {
     if (!IsEditing())
         return;
+    QGuiApplication::inputMethod()->reset(); // what the input method still holds must not open another edit later
     mEdited = QModelIndex();
     mEditor->hide();
 }

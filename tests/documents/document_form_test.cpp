@@ -1,7 +1,10 @@
+#include "base/date_text.h"
 #include "documents/document_windows.h"
 #include "support/query_log.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPushButton>
 
 namespace tamvo::test {
@@ -485,6 +488,11 @@ TEST_F(DocumentFormTest, ADateIsTypedStraightThroughAndSavedWithoutLeavingThePic
         [this] { clerk.Key(Qt::Key_Tab); },
         [this] { clerk.Click(clerk.Control("Dtp(0)")); },
         [this] { clerk.Fill("Dtp(0)", ""); },
+        [this] {
+            clerk.Key(Qt::Key_Tab);
+            clerk.Key(Qt::Key_Tab);
+            clerk.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        },
     };
     const std::pair<QString, QString> dates[]{{"2024-02-29", "2024-02-29"},
                                               {"20231231", "2023-12-31"},
@@ -505,11 +513,17 @@ TEST_F(DocumentFormTest, AHalfTypedDateIsNotSavedAsSomeOtherDay)
 {
     clerk.Fill("Dtp(0)", "2020-06-15");
     clerk.StoreDocument("D1");
-    for (const QString typed : {"202", "2023-02-00"}) {
+    for (const QString typed : {"202", "2023-02-0", "2023-02-00"}) {
         clerk.Click(clerk.Control("Text(0)"));
         clerk.Key(Qt::Key_Tab);
         clerk.Type(typed);
         const QString shown = clerk.Text("Dtp(0)");
+        EXPECT_EQ(clerk.Save(), "无法识别单据日期：" + shown);
+
+        // Neither the message nor leaving the picker puts the stored date back, for another save to store unseen.
+        EXPECT_EQ(clerk.Save(), "无法识别单据日期：" + shown);
+        clerk.Key(Qt::Key_Tab);
+        EXPECT_EQ(clerk.Text("Dtp(0)"), shown);
         EXPECT_EQ(clerk.Save(), "无法识别单据日期：" + shown);
     }
     EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{"2020-06-15"}});
@@ -519,17 +533,40 @@ TEST_F(DocumentFormTest, ReadsLooselyWrittenDatesAndSaysWhenItCannot)
 {
     clerk.StoreDocument("D1");
     clerk.StoreDocument("D2", {SecondLine});
-    Sql("UPDATE XSSODHREC SET XSSODHDAT = CASE XSSODHDOCNO WHEN 'D1' THEN '2003-5-1' ELSE '去年' END");
+    clerk.StoreDocument("D3");
+    Sql("UPDATE XSSODHREC SET XSSODHDAT = CASE XSSODHDOCNO WHEN 'D1' THEN '2003-5-1' WHEN 'D2' THEN '去年' "
+        "ELSE '1700-01-01' END");
     clerk.Reopen();
     EXPECT_EQ(clerk.Text("Dtp(0)"), "2003-05-01");
+    clerk.ClickCell(clerk.List(), 3);
+    EXPECT_EQ(clerk.Messages(), "无法识别单据日期：1700-01-01");
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "1700-01-01");
 
     clerk.ClickCell(clerk.List(), 2);
     EXPECT_EQ(clerk.Messages(), "无法识别单据日期：去年");
     EXPECT_THAT(Goods(), ElementsAre("B1", ""));
 
-    // The first document's date is not left on the screen, to be stored with this one.
+    // No other document's date is left on the screen, to be stored with this one.
     EXPECT_EQ(clerk.Text("Dtp(0)"), "去年");
     EXPECT_EQ(clerk.Save(), "无法识别单据日期：去年");
+
+    // The calendar, a new document and a step with the arrow keys start from today.
+    auto& picker = clerk.Control<QDateEdit>("Dtp(0)");
+    const auto* calendar = picker.calendarWidget();
+    clerk.Click(picker, QPoint(picker.width() - 6, picker.height() / 2)); // on its arrow
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_EQ(std::pair(calendar->yearShown(), calendar->monthShown()),
+              std::pair(QDate::currentDate().year(), QDate::currentDate().month()));
+    calendar->window()->hide();
+    clerk.Press("新增");
+    EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(QDate::currentDate()));
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(clerk.Messages(), "无法识别单据日期：去年");
+    clerk.Click(clerk.Control("Text(0)"));
+    clerk.Key(Qt::Key_Tab);
+    clerk.Key(Qt::Key_Up);
+    EXPECT_GE(QDate::fromString(clerk.Text("Dtp(0)"), Qt::ISODate).year(), QDate::currentDate().year());
+
     clerk.Click(clerk.Control("Text(0)"));
     clerk.Key(Qt::Key_Tab);
     clerk.Type("2004-06-30");
