@@ -18,14 +18,14 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(QDate::currentDate(), parent
 
 QDate DatePicker::Value() const
 {
-    return ReadDate(text());
+    return ShowsUnreadable() ? QDate() : ReadDate(text());
 }
 
 bool DatePicker::ShowStored(const QString& stored)
 {
     const QDate date = ReadDate(stored);
     // Before the picker's lowest date, 1752-09-14, Qt would silently show that one instead.
-    const bool readable = date.isValid() && date > minimumDate();
+    const bool readable = date.isValid() && date >= minimumDate();
     setSpecialValueText(readable ? QString() : stored.isEmpty() ? " " : stored);
     setDate(readable ? date : minimumDate());
     return readable;

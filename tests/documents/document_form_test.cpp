@@ -534,13 +534,19 @@ TEST_F(DocumentFormTest, ReadsLooselyWrittenDatesAndSaysWhenItCannot)
     clerk.StoreDocument("D1");
     clerk.StoreDocument("D2", {SecondLine});
     clerk.StoreDocument("D3");
+    clerk.StoreDocument("D4");
     Sql("UPDATE XSSODHREC SET XSSODHDAT = CASE XSSODHDOCNO WHEN 'D1' THEN '2003-5-1' WHEN 'D2' THEN '去年' "
-        "ELSE '1700-01-01' END");
+        "WHEN 'D3' THEN '1700-1-1' ELSE '1752-09-14' END");
     clerk.Reopen();
     EXPECT_EQ(clerk.Text("Dtp(0)"), "2003-05-01");
+
+    // Qt shows no date before 1752-09-14, and would show that one instead.
+    clerk.ClickCell(clerk.List(), 4);
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "1752-09-14");
     clerk.ClickCell(clerk.List(), 3);
-    EXPECT_EQ(clerk.Messages(), "无法识别单据日期：1700-01-01");
-    EXPECT_EQ(clerk.Text("Dtp(0)"), "1700-01-01");
+    EXPECT_EQ(clerk.Messages(), "无法识别单据日期：1700-1-1");
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "1700-1-1");
+    EXPECT_EQ(clerk.Save(), "无法识别单据日期：1700-1-1");
 
     clerk.ClickCell(clerk.List(), 2);
     EXPECT_EQ(clerk.Messages(), "无法识别单据日期：去年");
