@@ -1,8 +1,5 @@
 #include "ui/controls.h"
 
-#include "base/date_text.h"
-
-#include <QKeyEvent>
 #include <QListView>
 #include <QShortcutEvent>
 
