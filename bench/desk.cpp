@@ -1,9 +1,9 @@
 #include "desk.h"
 
-#include "all_windows.h"
 #include "db/embedded_database.h"
 #include "measuring.h"
-#include "shell/session.h"
+#include "session/session.h"
+#include "windows/all_windows.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 
 #include "db/command.h"
 #include "firm.h"
-#include "shell/function_form.h"
+#include "forms/function_form.h"
 #include "ui/grid.h"
 
 #include <random>

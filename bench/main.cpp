@@ -3,7 +3,7 @@
 #include "desk.h"
 #include "measuring.h"
 #include "processes.h"
-#include "shell/settings.h"
+#include "session/settings.h"
 #include "support/query_log.h"
 #include "ui/theme.h"
 

@@ -1,9 +1,9 @@
 #include "processes.h"
 
-#include "all_windows.h"
 #include "measuring.h"
+#include "session/session.h"
 #include "shell/frm_main.h"
-#include "shell/session.h"
+#include "windows/all_windows.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "all_windows.h"
 #include "shell/start.h"
+#include "windows/all_windows.h"
 
 int main(int /*argc*/, char** argv)
 {

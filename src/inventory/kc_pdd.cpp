@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "records/validation.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace tamvo {
 namespace {

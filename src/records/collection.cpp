@@ -1,7 +1,7 @@
 #include "records/collection.h"
 
 #include "base/app_error.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "records/record.h"
 
 #include "db/transaction.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace tamvo {
 

@@ -2,7 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/text.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace tamvo {
 

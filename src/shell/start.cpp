@@ -1,7 +1,7 @@
 #include "shell/start.h"
 
+#include "session/session.h"
 #include "shell/frm_main.h"
-#include "shell/session.h"
 #include "ui/theme.h"
 
 #include <QApplication>

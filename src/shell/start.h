@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/function_form.h"
+#include "forms/function_form.h"
 
 namespace tamvo::JxcDb {
 

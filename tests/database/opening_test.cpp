@@ -1,6 +1,6 @@
 #include "database/notes.h"
 #include "db/embedded_database.h"
-#include "shell/settings.h"
+#include "session/settings.h"
 
 #include <filesystem>
 #include <future>

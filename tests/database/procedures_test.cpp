@@ -1,6 +1,6 @@
 #include "database/notes.h"
 #include "schema/procedures.h"
-#include "shell/settings.h"
+#include "session/settings.h"
 
 #include <ranges>
 

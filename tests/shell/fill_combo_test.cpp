@@ -1,4 +1,4 @@
-#include "shell/fill_combo.h"
+#include "forms/fill_combo.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
 

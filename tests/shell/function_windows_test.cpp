@@ -1,7 +1,7 @@
-#include "all_windows.h"
-#include "shell/resize_form.h"
+#include "forms/resize_form.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
+#include "windows/all_windows.h"
 
 #include <QScreen>
 

@@ -1,7 +1,7 @@
 #include "support/clerk.h"
 
-#include "all_windows.h"
 #include "base/app_error.h"
+#include "windows/all_windows.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 #include "base/app_error.h"
 #include "db/embedded_database.h"
 #include "schema/procedures.h"
-#include "shell/settings.h"
+#include "session/settings.h"
 
 #include <QDir>
 #include <QProcess>

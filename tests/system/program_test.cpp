@@ -1,8 +1,8 @@
-#include "all_windows.h"
 #include "shell/frm_main.h"
 #include "support/test_database.h"
 #include "system/audit.h"
 #include "system/desktop.h"
+#include "windows/all_windows.h"
 
 namespace tamvo::test {
 namespace {

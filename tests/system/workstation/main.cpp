@@ -7,7 +7,7 @@
 
 #include "db/transaction.h"
 #include "sales/xs_fhd.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
-#include "documents/document_form.h"
+#include "forms/document_form.h"
 
 #include "base/date_text.h"
-#include "shell/fill_combo.h"
+#include "forms/fill_combo.h"
 
 namespace tamvo {
 namespace {

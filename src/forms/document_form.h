@@ -1,8 +1,8 @@
 #pragma once
 
 #include "documents/document_line.h"
-#include "documents/document_window.h"
-#include "records/list_form.h"
+#include "forms/document_window.h"
+#include "forms/list_form.h"
 #include "ui/date_picker.h"
 
 namespace tamvo {

@@ -1,6 +1,6 @@
 #include "base/date_text.h"
-#include "documents/document_windows.h"
 #include "support/query_log.h"
+#include "windows/document_windows.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/list_form.h"
+#include "forms/list_form.h"
 
 #include <array>
 

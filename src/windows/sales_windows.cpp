@@ -1,4 +1,4 @@
-#include "sales/sales_windows.h"
+#include "windows/sales_windows.h"
 
 #include "sales/xs_fhd.h"
 

@@ -1,4 +1,4 @@
-#include "purchasing/purchasing_windows.h"
+#include "windows/purchasing_windows.h"
 
 #include "purchasing/cg_shd.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/function_form.h"
 #include "records/binding.h"
-#include "shell/function_form.h"
 #include "ui/grid.h"
 
 namespace tamvo {

@@ -1,4 +1,4 @@
-#include "basicdata/basic_data_windows.h"
+#include "windows/basic_data_windows.h"
 
 #include "basicdata/hw_bfrc.h"
 #include "basicdata/hw_ck.h"

@@ -1,4 +1,4 @@
-#include "inventory/inventory_windows.h"
+#include "windows/inventory_windows.h"
 
 #include "inventory/kc_bfd.h"
 #include "inventory/kc_dbd.h"

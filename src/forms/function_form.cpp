@@ -1,6 +1,6 @@
-#include "shell/function_form.h"
+#include "forms/function_form.h"
 
-#include "shell/resize_form.h"
+#include "forms/resize_form.h"
 #include "ui/placement.h"
 
 namespace tamvo {

@@ -1,4 +1,4 @@
-#include "records/master_form.h"
+#include "forms/master_form.h"
 
 #include "records/master_record.h"
 

@@ -1,9 +1,9 @@
-#include "inventory/frm_hw_kc_query.h"
+#include "windows/frm_hw_kc_query.h"
 
 #include "base/text.h"
+#include "forms/fill_combo.h"
 #include "inventory/warehouse_list.h"
-#include "shell/fill_combo.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "ui/placement.h"
 
 namespace tamvo {

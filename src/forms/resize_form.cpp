@@ -1,4 +1,4 @@
-#include "shell/resize_form.h"
+#include "forms/resize_form.h"
 
 #include "ui/controls.h"
 #include "ui/grid.h"

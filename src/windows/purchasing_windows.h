@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/document_form.h"
+#include "forms/document_form.h"
 
 namespace tamvo {
 

@@ -1,4 +1,4 @@
-#include "records/list_form.h"
+#include "forms/list_form.h"
 
 #include "base/app_error.h"
 

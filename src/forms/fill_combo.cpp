@@ -1,6 +1,6 @@
-#include "shell/fill_combo.h"
+#include "forms/fill_combo.h"
 
-#include "shell/session.h"
+#include "session/session.h"
 
 #include <QComboBox>
 

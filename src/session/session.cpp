@@ -1,7 +1,7 @@
-#include "shell/session.h"
+#include "session/session.h"
 
 #include "db/embedded_database.h"
-#include "shell/settings.h"
+#include "session/settings.h"
 
 namespace tamvo::JxcDb {
 

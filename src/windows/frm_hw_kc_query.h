@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/value.h"
-#include "shell/function_form.h"
+#include "forms/function_form.h"
 #include "ui/grid.h"
 
 namespace tamvo {

@@ -1,10 +1,10 @@
-#include "all_windows.h"
+#include "windows/all_windows.h"
 
-#include "basicdata/basic_data_windows.h"
-#include "inventory/frm_hw_kc_query.h"
-#include "inventory/inventory_windows.h"
-#include "purchasing/purchasing_windows.h"
-#include "sales/sales_windows.h"
+#include "windows/basic_data_windows.h"
+#include "windows/frm_hw_kc_query.h"
+#include "windows/inventory_windows.h"
+#include "windows/purchasing_windows.h"
+#include "windows/sales_windows.h"
 
 namespace tamvo {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/master_form.h"
+#include "forms/master_form.h"
 
 namespace tamvo {
 

@@ -1,4 +1,4 @@
-#include "documents/document_windows.h"
+#include "windows/document_windows.h"
 
 namespace tamvo::test {
 namespace {
