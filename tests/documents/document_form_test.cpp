@@ -678,6 +678,28 @@ TEST_F(DocumentFormTest, TheCalendarOpensAtTheFieldsDateAndIsWorkedByKeys)
     EXPECT_EQ(clerk.FocusedControl(), "Dtp(0)");
 }
 
+TEST_F(DocumentFormTest, AnAltLetterThatNothingAnswersTypesNothing)
+{
+    clerk.StoreDocument("D1");
+    const auto pressStrayKeys = [this] {
+        for (const Qt::Key key : {Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_X, Qt::Key_C, Qt::Key_K, Qt::Key_2})
+            clerk.Key(key, Qt::AltModifier);
+        clerk.Key(Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier);
+        // AltGr, which Windows reports as Control and Alt, still types.
+        clerk.Key(Qt::Key_At, Qt::ControlModifier | Qt::AltModifier);
+    };
+
+    for (const QString box : {"Text(0)", "Combo(0)", "Dtp(0)"}) {
+        clerk.Fill(box, "台");
+        pressStrayKeys();
+        EXPECT_EQ(clerk.Text(box), "台@") << box.toStdString();
+    }
+    StartTyping(1, "备注", "台");
+    pressStrayKeys();
+    clerk.Key(Qt::Key_Return);
+    EXPECT_EQ(clerk.Cell(1, "备注"), "台@");
+}
+
 TEST_F(DocumentFormTest, AHalfTypedDateIsNotSavedAsSomeOtherDay)
 {
     clerk.Fill("Dtp(0)", "2020-06-15");
