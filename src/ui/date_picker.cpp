@@ -10,10 +10,10 @@
 namespace tamvo {
 namespace {
 
-enum class Part { Year, Month, Day };
+enum class Unit { Year, Month, Day };
 
-/// The part of a date under the caret: by the dashes or slashes before it, or by its place among eight digits.
-Part PartAt(const QString& text, qsizetype caret)
+/// The year, month or day under the caret: by the dashes or slashes before it, or by its place among eight digits.
+Unit UnitAt(const QString& text, qsizetype caret)
 {
     qsizetype start = 0;
     while (start < text.size() && text[start].isSpace())
@@ -21,9 +21,9 @@ Part PartAt(const QString& text, qsizetype caret)
     const QString before = text.mid(start, std::max<qsizetype>(0, caret - start));
     const QString typed = text.trimmed();
     if (!typed.contains('-') && !typed.contains('/'))
-        return before.size() <= 4 ? Part::Year : before.size() <= 6 ? Part::Month : Part::Day;
+        return before.size() <= 4 ? Unit::Year : before.size() <= 6 ? Unit::Month : Unit::Day;
     const qsizetype separators = before.count('-') + before.count('/');
-    return separators == 0 ? Part::Year : separators == 1 ? Part::Month : Part::Day;
+    return separators == 0 ? Unit::Year : separators == 1 ? Unit::Month : Unit::Day;
 }
 
 /// A small arrow like the combo box's, drawn for the screen's pixel density.
@@ -93,23 +93,23 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     TextBox::keyPressEvent(event);
 }
 
-/// Steps from today while the text names no day. The part that moved is selected, so that it can be seen, and so that
-/// the next step moves it again.
+/// Steps from today while the text names no day. What moved is selected, so that it can be seen, and so that the next
+/// step moves it again.
 void DatePicker::Step(int steps)
 {
-    const Part part = PartAt(text(), cursorPosition());
+    const Unit unit = UnitAt(text(), cursorPosition());
     const QDate shown = Value();
     const QDate from = shown.isValid() ? shown : QDate::currentDate();
-    const QDate date = part == Part::Year    ? from.addYears(steps)
-                       : part == Part::Month ? from.addMonths(steps)
+    const QDate date = unit == Unit::Year    ? from.addYears(steps)
+                       : unit == Unit::Month ? from.addMonths(steps)
                                              : from.addDays(steps);
     if (date.year() < 1 || date.year() > 9999)
         return; // such a date could not be typed either
     ShowDate(date);
-    if (part == Part::Year)
+    if (unit == Unit::Year)
         setSelection(0, 4);
     else
-        setSelection(part == Part::Month ? 5 : 8, 2);
+        setSelection(unit == Unit::Month ? 5 : 8, 2);
 }
 
 void DatePicker::ShowDate(QDate date)

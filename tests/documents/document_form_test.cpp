@@ -558,7 +558,7 @@ TEST_F(DocumentFormTest, ARefusedDateIsMendedAsInAnyTextBox)
     EXPECT_EQ(clerk.Save(), "");
     EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{"2026-03-15"}});
 
-    // Typing over a part that is selected replaces that part and nothing else.
+    // Typing over a selection replaces it and nothing else.
     refuse("2026-03-");
     clerk.Key(Qt::Key_Home);
     for (int step = 0; step < 5; ++step)
@@ -573,7 +573,7 @@ TEST_F(DocumentFormTest, ARefusedDateIsMendedAsInAnyTextBox)
     EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{"2026-04-10"}});
 }
 
-TEST_F(DocumentFormTest, UpAndDownStepThePartOfTheDateUnderTheCaret)
+TEST_F(DocumentFormTest, UpAndDownStepTheYearMonthOrDayUnderTheCaret)
 {
     struct Step {
         QString typed;
@@ -610,7 +610,7 @@ TEST_F(DocumentFormTest, UpAndDownStepThePartOfTheDateUnderTheCaret)
         EXPECT_EQ(picker.selectedText(), step.selected);
     }
 
-    // Again and again the same part.
+    // Again and again the same unit.
     clerk.Fill("Dtp(0)", "2024-01-31");
     clerk.Key(Qt::Key_Home);
     for (int press = 0; press < 3; ++press)
