@@ -3,6 +3,22 @@
 #include <QRegularExpression>
 
 namespace tamvo {
+namespace {
+
+/// The date at the start of the text, and where it ends.
+std::pair<QDate, qsizetype> DateAtStart(const QString& text)
+{
+    static const QRegularExpression date(R"(^\s*(\d{4})(?:[-/](\d{1,2})[-/](\d{1,2})|(\d\d)(\d\d))(?!\d))");
+    const auto match = date.match(text);
+    if (!match.hasMatch())
+        return {};
+    const bool separated = match.capturedLength(2) > 0;
+    const int month = match.captured(separated ? 2 : 4).toInt();
+    const int day = match.captured(separated ? 3 : 5).toInt();
+    return {QDate(match.captured(1).toInt(), month, day), match.capturedEnd()};
+}
+
+} // namespace
 
 QString DateToText(QDate date)
 {
@@ -11,9 +27,14 @@ QString DateToText(QDate date)
 
 QDate ReadDate(const QString& text)
 {
-    static const QRegularExpression date(R"(^\s*(\d{4})[-/](\d{1,2})[-/](\d{1,2})(?!\d))");
-    const auto match = date.match(text);
-    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
+    return DateAtStart(text).first;
+}
+
+QDate ReadTypedDate(const QString& text)
+{
+    const QString whole = text.trimmed();
+    const auto [date, end] = DateAtStart(whole);
+    return end == whole.size() ? date : QDate();
 }
 
 } // namespace tamvo

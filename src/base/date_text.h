@@ -10,8 +10,12 @@ inline constexpr const char* DateFormat = "yyyy-MM-dd";
 
 QString DateToText(QDate date);
 
-/// Also reads dates that were stored without leading zeros, with slashes or with a time of day. Anything else gives an
-/// invalid date.
+/// Reads a stored date: a year of four digits, then month and day with dashes or slashes and without leading zeros, or
+/// all eight digits together, and perhaps a time of day after it. Anything else gives an invalid date.
 QDate ReadDate(const QString& text);
+
+/// Reads a typed date, which is the whole text but for the blanks around it, in the forms that `ReadDate` reads. A
+/// day that the calendar lacks, such as 2025-02-29, gives an invalid date, never a neighbouring day.
+QDate ReadTypedDate(const QString& text);
 
 } // namespace tamvo

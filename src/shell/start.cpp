@@ -2,6 +2,7 @@
 
 #include "session/session.h"
 #include "shell/frm_main.h"
+#include "ui/alt_letters.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int Main(char* programPath, const FunctionWindows& windows)
     int argumentCount = 1; // there is no command line, not even for Qt
     QApplication application(argumentCount, &programPath);
     ApplyTheme(application);
+    KeepAltLettersFromTyping(application);
     SilenceOdbcWarnings();
 
     const auto closeDb = qScopeGuard(CloseDb);

@@ -1,110 +1,121 @@
 #include "ui/date_picker.h"
 
 #include "base/date_text.h"
+#include "ui/calendar_popup.h"
 
-#include <QCalendarWidget>
-#include <QCoreApplication>
+#include <QAction>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QPainter>
 
 namespace tamvo {
+namespace {
 
-DatePicker::DatePicker(QWidget* parent) : QDateEdit(QDate::currentDate(), parent)
+enum class Unit { Year, Month, Day };
+
+/// The year, month or day under the caret: by the dashes or slashes before it, or by its place among eight digits.
+Unit UnitAt(const QString& text, qsizetype caret)
 {
-    setDisplayFormat(DateFormat);
-    setCalendarPopup(true);
-    calendarWidget()->installEventFilter(this);
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    const QString before = text.mid(start, std::max<qsizetype>(0, caret - start));
+    const QString typed = text.trimmed();
+    if (!typed.contains('-') && !typed.contains('/'))
+        return before.size() <= 4 ? Unit::Year : before.size() <= 6 ? Unit::Month : Unit::Day;
+    const qsizetype separators = before.count('-') + before.count('/');
+    return separators == 0 ? Unit::Year : separators == 1 ? Unit::Month : Unit::Day;
+}
+
+/// A small arrow like the combo box's, drawn for the screen's pixel density.
+QIcon ArrowIcon(const QWidget& field)
+{
+    const qreal density = field.devicePixelRatioF();
+    QPixmap picture(QSize(16, 16) * density);
+    picture.setDevicePixelRatio(density);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(field.palette().color(QPalette::Text));
+    painter.drawPolygon(QPolygonF{{4, 6}, {12, 6}, {8, 11}});
+    return picture;
+}
+
+} // namespace
+
+DatePicker::DatePicker(QWidget* parent) : TextBox(parent), mCalendar(new CalendarPopup(*this))
+{
+    ShowDate(QDate::currentDate());
+    mCalendar->onTaken = [this](QDate date) { ShowDate(date); };
+    connect(addAction(ArrowIcon(*this), TrailingPosition), &QAction::triggered, this, &DatePicker::OpenCalendar);
+    connect(this, &DatePicker::textEdited, this, [this] { mShowsUnreadable = false; });
 }
 
 QDate DatePicker::Value() const
 {
-    return ShowsUnreadable() ? QDate() : ReadDate(text());
+    return ReadTypedDate(text());
 }
 
 bool DatePicker::ShowStored(const QString& stored)
 {
     const QDate date = ReadDate(stored);
-    // Before the picker's lowest date, 1752-09-14, Qt would silently show that one instead.
-    const bool readable = date.isValid() && date >= minimumDate();
-    setSpecialValueText(readable ? QString() : stored.isEmpty() ? " " : stored);
-    setDate(readable ? date : minimumDate());
-    return readable;
+    if (date.isValid()) {
+        ShowDate(date);
+    } else {
+        SetText(stored);
+        mShowsUnreadable = true;
+    }
+    return date.isValid();
 }
 
 void DatePicker::ForgetUnreadable()
 {
-    if (!ShowsUnreadable())
-        return;
-    setSpecialValueText({});
-    setDate(QDate::currentDate());
+    if (mShowsUnreadable)
+        ShowDate(QDate::currentDate());
 }
 
-bool DatePicker::event(QEvent* event)
+void DatePicker::OpenCalendar()
 {
-    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-    if (!key || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) ||
-        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return QDateEdit::event(event);
-    // Past the picker's own override, which steps from part to part and also follows a typed dash.
-    QWidget::focusNextPrevChild( // NOLINT(bugprone-parent-virtual-call)
-        key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
-    return true;
-}
-
-/// The calendar opens at this month, not at the date that stands for an unreadable one.
-bool DatePicker::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Show && ShowsUnreadable())
-        calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
-    return QDateEdit::eventFilter(watched, event);
-}
-
-/// A date is typed from its year on, also when Shift+Tab comes back to it.
-void DatePicker::focusInEvent(QFocusEvent* event)
-{
-    QDateEdit::focusInEvent(event);
-    if (event->reason() == Qt::BacktabFocusReason)
-        setSelectedSection(YearSection);
-}
-
-/// Qt would put the last whole date back, which a save would then store without its having been seen.
-void DatePicker::focusOutEvent(QFocusEvent* event)
-{
-    if (Value().isValid() || ShowsUnreadable()) {
-        QDateEdit::focusOutEvent(event);
-        return;
-    }
-    QCoreApplication::sendEvent(lineEdit(), event);
-    QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call)
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason); // for the keyboard to come back here when the calendar closes
+    const QDate shown = Value();
+    mCalendar->Open(shown.isValid() ? shown : QDate::currentDate());
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event)
 {
-    const QString selected = lineEdit()->selectedText();
-    // Qt moves on by itself from a part that is complete. Moving again on the dash would skip the month.
-    if (event->key() == Qt::Key_Minus && !selected.isEmpty())
-        return;
-
-    // Qt would drop a digit that does not fit in. Here it begins the date, or the part, anew.
-    if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
-        if (ShowsUnreadable()) {
-            ForgetUnreadable(); // a typed date replaces an unreadable one
-            setSelectedSection(YearSection);
-        }
-        const Section part = currentSection();
-        if (selected.contains('-'))
-            setSelectedSection(YearSection);
-        else if (sectionText(part).size() == (part == YearSection ? 4 : 2))
-            setSelectedSection(part);
-    }
-    QDateEdit::keyPressEvent(event);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Down && modifiers == Qt::AltModifier) || (key == Qt::Key_F4 && modifiers == Qt::NoModifier))
+        return OpenCalendar();
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && modifiers == Qt::NoModifier)
+        return Step(key == Qt::Key_Up ? 1 : -1);
+    TextBox::keyPressEvent(event);
 }
 
-/// The arrow keys and the wheel step from today, not from the date that stands for an unreadable one.
-void DatePicker::stepBy(int steps)
+/// Steps from today while the text names no day. What moved is selected, so that it can be seen, and so that the next
+/// step moves it again.
+void DatePicker::Step(int steps)
 {
-    ForgetUnreadable();
-    QDateEdit::stepBy(steps);
+    const Unit unit = UnitAt(text(), cursorPosition());
+    const QDate shown = Value();
+    const QDate from = shown.isValid() ? shown : QDate::currentDate();
+    const QDate date = unit == Unit::Year    ? from.addYears(steps)
+                       : unit == Unit::Month ? from.addMonths(steps)
+                                             : from.addDays(steps);
+    if (date.year() < 1 || date.year() > 9999)
+        return; // such a date could not be typed either
+    ShowDate(date);
+    if (unit == Unit::Year)
+        setSelection(0, 4);
+    else
+        setSelection(unit == Unit::Month ? 5 : 8, 2);
+}
+
+void DatePicker::ShowDate(QDate date)
+{
+    SetText(DateToText(date));
+    mShowsUnreadable = false;
 }
 
 } // namespace tamvo

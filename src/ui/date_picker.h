@@ -1,34 +1,36 @@
 #pragma once
 
-#include <QDateEdit>
+#include "ui/controls.h"
 
 namespace tamvo {
 
-/// A date with a calendar. It starts at today, and a date can be typed straight through, with or without its dashes.
-/// What is on the screen is what a save stores: a half-typed date stays as typed, for the save to refuse.
-class DatePicker : public QDateEdit {
+class CalendarPopup;
+
+/// A document date. It is a text box whose whole text is the day that a save stores, typed as 2024-02-29, 2024-2-29 or
+/// 20240229, and it stays exactly as typed. Beside it is a calendar, which the arrow, Alt+Down and F4 open. Up and
+/// Down step the year, the month or the day under the caret. It starts at today.
+class DatePicker : public TextBox {
 public:
     explicit DatePicker(QWidget* parent);
 
-    /// The date on the screen, which is invalid while it is only half typed.
+    /// The day that the text names; invalid while it names none.
     QDate Value() const;
-    /// Shows a stored date. One that cannot be read is shown as it stands and gives no `Value` until another is chosen.
+    /// Shows a stored date in the one form of dates. One that cannot be read is shown as it stands.
     bool ShowStored(const QString& stored);
     /// Puts today's date in place of an unreadable stored one, for the operator to start from.
     void ForgetUnreadable();
+    /// Opens the calendar at the field's date, or at today while the text names no day.
+    void OpenCalendar();
 
 protected:
-    /// Tab leaves the picker, as it leaves any other box.
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void stepBy(int steps) override;
 
 private:
-    /// The lowest date stands for an unreadable stored one, whose text is then shown instead.
-    bool ShowsUnreadable() const { return date() == minimumDate() && !specialValueText().isEmpty(); }
+    void Step(int steps);
+    void ShowDate(QDate date);
+
+    CalendarPopup* mCalendar = nullptr;
+    bool mShowsUnreadable = false;
 };
 
 } // namespace tamvo

@@ -62,12 +62,12 @@ constexpr const char* StyleSheet = R"(
     QPushButton:pressed { background: #C9DEF7; }
     QMessageBox QPushButton { min-width: 72px; min-height: 24px; }
     QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
-    #qt_calendar_calendarview { border: 1px solid #3572C0; }
-    QCalendarWidget { min-width: 340px; min-height: 220px; }
-    #qt_calendar_navigationbar QToolButton { color: white; background: transparent; border: none; padding: 3px 8px; }
-    #qt_calendar_navigationbar QToolButton::menu-indicator { image: none; }
-    #qt_calendar_prevmonth { qproperty-icon: none; qproperty-text: "◀"; }
-    #qt_calendar_nextmonth { qproperty-icon: none; qproperty-text: "▶"; }
+    .calendar { background: white; border: 1px solid #3572C0; }
+    .calendarHeading { background: #3572C0; }
+    .calendarHeading QLabel { color: white; font-weight: bold; }
+    .calendarHeading QToolButton { color: white; background: transparent; border: none; padding: 2px 8px; }
+    .calendarHeading QToolButton:hover { background: #4A86D4; border-radius: 3px; }
+    QCalendarWidget { min-width: 340px; min-height: 200px; }
 )";
 
 } // namespace

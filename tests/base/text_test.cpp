@@ -56,9 +56,9 @@ TEST(NumberText, NumbersAreWrittenAsPlainDecimalsOfFifteenDigits)
 
 TEST(DateText, StoredDatesAreReadLenientlyAndWrittenInOneForm)
 {
-    for (const char* text : {"2024-02-09", "2024-2-9", "2024/2/9", " 2024-02-09 13:05:00"})
+    for (const char* text : {"2024-02-09", "2024-2-9", "2024/2/9", "20240209", " 2024-02-09 13:05:00"})
         EXPECT_EQ(DateToText(ReadDate(text)), "2024-02-09") << text;
-    for (const char* text : {"", "明天", "2023-02-29", "2024-13-01", "24-02-09", "2024-02-091"})
+    for (const char* text : {"", "明天", "2023-02-29", "2024-13-01", "24-02-09", "2024-02-091", "202402091"})
         EXPECT_FALSE(ReadDate(text).isValid()) << text;
 }
 

@@ -1,3 +1,4 @@
+#include "ui/alt_letters.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     tamvo::ApplyTheme(application);
+    tamvo::KeepAltLettersFromTyping(application);
     return RUN_ALL_TESTS();
 }

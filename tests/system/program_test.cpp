@@ -126,14 +126,19 @@ protected:
 
     void Enter(const Entry& entry)
     {
+        // A stray Alt+Q, which nothing in the window answers, types nothing into a box or a cell.
+        const auto type = [this](const QString& text) {
+            desktop.Type(text);
+            desktop.Keys({"alt+q"});
+        };
         desktop.Keys({"alt+a"});
         for (const auto& [control, text] : entry.fields) {
             Click(entry.function, control);
-            desktop.Type(text);
+            type(text);
         }
         if (!entry.lines.empty())
             Click(entry.function, "Flex(0)");
-        WalkCells(entry.lines, [this](const QString& text) { desktop.Type(text); });
+        WalkCells(entry.lines, type);
         desktop.Keys({"alt+s"});
         Await(QString("the save of ") + entry.fields.front().second, [&] { return !Stored(entry).empty(); });
     }

@@ -1,10 +1,14 @@
+#include "base/date_text.h"
 #include "base/text.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
 #include "system/audit.h"
+#include "ui/date_picker.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
+
+#include <iostream>
 
 namespace tamvo::test {
 namespace {
@@ -29,6 +33,8 @@ constexpr std::array Modifiers{
 const std::vector<std::pair<QString, QStringList>> SensibleCells{
     {"货物编码", {"A1", "A2", "B1"}}, {"仓库", {"原料库", "成品库"}}, {"数量", {"1", "0.1", "0.2", "25", "3.333333"}},
     {"单价", {"0", "2.5"}}, {"差异原因", {"盘点误差", "自然损耗"}}, {"报废原因", {"破损", "过期"}}};
+
+const QStringList SensibleDates{"2024-02-29", "20251231", "2026-1-5", "2026/03/15"};
 // clang-format on
 
 /// A clerk who does anything at all, and between times enough sensible work for records to be stored and changed.
@@ -107,12 +113,15 @@ private:
         return labels;
     }
 
-    /// The boxes and the lines' goods, apart from the spaces and the letter case that a save may change.
+    /// The boxes and the lines' goods, apart from the spaces and the letter case that a save may change, and the day
+    /// that a date names, in whichever form it was typed.
     QStringList Shown() const
     {
         QStringList texts;
-        for (const QString& name : Boxes())
-            texts << Trim(Text(name)).toUpper();
+        for (const QString& name : Boxes()) {
+            const auto* date = DateAt(name);
+            texts << (date ? DateToText(date->Value()) : Trim(Text(name)).toUpper());
+        }
         for (int row = 1; IsDocumentWindow() && row < Lines().LastRow(); ++row)
             texts << Trim(Cell(row, "货物编码")).toUpper();
         return texts;
@@ -132,10 +141,16 @@ private:
 
     QPoint AnyPoint() { return {mRandom.bounded(Window().width()), mRandom.bounded(Window().height())}; }
 
+    /// The date picker of this name; null for another box. It declares no class of its own to Qt.
+    const DatePicker* DateAt(const QString& name) const
+    {
+        return dynamic_cast<const DatePicker*>(Window().findChild<QWidget*>(name));
+    }
+
     QStringList Boxes() const
     {
         QStringList names;
-        for (const auto* box : Window().findChildren<QWidget*>(QRegularExpression("^(Text|Combo)\\(")))
+        for (const auto* box : Window().findChildren<QWidget*>(QRegularExpression("^(Text|Combo|Dtp)\\(")))
             names << box->objectName();
         return names;
     }
@@ -154,7 +169,12 @@ private:
         Press("新增");
         for (const QString& name : Boxes()) {
             const auto* combo = Window().findChild<QComboBox*>(name);
-            Fill(name, combo ? combo->itemText(mRandom.bounded(2)) : QString("N%1").arg(mRandom.bounded(100'000)));
+            if (combo)
+                Fill(name, combo->itemText(mRandom.bounded(2)));
+            else if (DateAt(name))
+                Fill(name, Pick(SensibleDates));
+            else
+                Fill(name, QString("N%1").arg(mRandom.bounded(100'000)));
         }
         for (int count = IsDocumentWindow() ? mRandom.bounded(1, 4) : 0; count > 0; --count) {
             const int row = Lines().LastRow();
@@ -170,10 +190,11 @@ private:
     QRandomGenerator mRandom;
 };
 
-/// Messages that can only come from a fault of the program, or in the words of a library.
+/// Messages that can only come from a fault of the program, or in the words of a library. The one about a date quotes
+/// what was typed.
 bool IsForProgrammers(const QString& message)
 {
-    static const QRegularExpression forOperators(R"(^[\p{Han}，]+[！？]$)");
+    static const QRegularExpression forOperators(R"(^([\p{Han}，]+[！？]|无法识别单据日期：.*)$)");
     static const QRegularExpression internal("列表中没有|事务|存储过程|查询结果|无法读取|已被删除|不属于");
     return !message.contains(forOperators) || message.contains(internal);
 }
@@ -181,11 +202,21 @@ bool IsForProgrammers(const QString& message)
 class RandomInput : public OnBothDatabases {};
 ON_BOTH_DATABASES(RandomInput);
 
-// Set TAMVO_SEED for another run.
+/// TAMVO_SEED's, or else a new one on each run under CI, or else always the same.
+quint32 Seed()
+{
+    if (qEnvironmentVariableIsSet("TAMVO_SEED"))
+        return qEnvironmentVariable("TAMVO_SEED").toUInt();
+    return qEnvironmentVariable("CI") == "true" ? QRandomGenerator::system()->generate() : 0;
+}
+
 TEST_P(RandomInput, LeavesTheBooksInOrder)
 {
+    const quint32 seed = Seed();
+    std::cout << "TAMVO_SEED=" << seed << " repeats this run\n";
+    SCOPED_TRACE("TAMVO_SEED=" + std::to_string(seed));
     SeedBasicData();
-    Monkey monkey(qEnvironmentVariableIntValue("TAMVO_SEED"));
+    Monkey monkey(seed);
     // The documents come first, while the basic data are still what their sensible lines expect.
     for (const char* tag :
          {"FRMCGPOD", "FRMCGSHD", "FRMCGTHD", "FRMKCDBD", "FRMXSSOD", "FRMXSFHD", "FRMXSTHD", "FRMKCPDD", "FRMKCBFD",

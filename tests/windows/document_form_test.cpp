@@ -4,8 +4,8 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace tamvo::test {
 namespace {
@@ -486,7 +486,10 @@ TEST_F(DocumentFormTest, ADateIsTypedStraightThroughAndSavedWithoutLeavingThePic
     clerk.StoreDocument("D1");
     const std::function<void()> waysIn[]{
         [this] { clerk.Key(Qt::Key_Tab); },
-        [this] { clerk.Click(clerk.Control("Dtp(0)")); },
+        [this] {
+            clerk.Click(clerk.Control("Dtp(0)"));
+            clerk.Key(Qt::Key_A, Qt::ControlModifier);
+        },
         [this] { clerk.Fill("Dtp(0)", ""); },
         [this] {
             clerk.Key(Qt::Key_Tab);
@@ -507,6 +510,194 @@ TEST_F(DocumentFormTest, ADateIsTypedStraightThroughAndSavedWithoutLeavingThePic
             EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{stored}});
         }
     }
+}
+
+TEST_F(DocumentFormTest, SavesExactlyTheDayThatTheWholeDateNamesOrRefusesIt)
+{
+    clerk.Fill("Dtp(0)", "2020-06-15");
+    clerk.StoreDocument("D1");
+    // What is typed, and the day that the save stores; none where it refuses.
+    // clang-format off
+    const std::pair<QString, QString> dates[]{
+        {"2024-02-29", "2024-02-29"}, {"20240229", "2024-02-29"}, {"2024-2-29", "2024-02-29"},
+        {"2024/2/9", "2024-02-09"}, {" 2023-12-31 ", "2023-12-31"}, {"1700-1-1", "1700-01-01"},
+        {"2025-12-32", ""}, {"20250231", ""}, {"2025-13-5", ""}, {"2025-0-5", ""}, {"2023-13-01", ""},
+        {"2025-2-29", ""}, {"2025-4-31", ""}, {"0000-01-01", ""}, {"2023-02-0", ""}, {"202", ""}, {"", ""},
+        {"24-2-29", ""}, {"2024-022-9", ""}, {"2024-02-29x", ""}, {"2024-02-29 08:00", ""},
+    };
+    // clang-format on
+    QString stored = "2020-06-15";
+    for (const auto& [typed, day] : dates) {
+        SCOPED_TRACE(typed.toStdString());
+        clerk.Fill("Dtp(0)", typed);
+        EXPECT_EQ(clerk.Save(), day.isEmpty() ? "无法识别单据日期：" + typed.trimmed() : "");
+        EXPECT_EQ(clerk.Text("Dtp(0)"), typed);
+        stored = day.isEmpty() ? stored : day;
+        EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{stored}});
+    }
+}
+
+TEST_F(DocumentFormTest, ARefusedDateIsMendedAsInAnyTextBox)
+{
+    clerk.StoreDocument("D1");
+    const auto refuse = [this](const QString& typed) {
+        clerk.Fill("Dtp(0)", typed);
+        EXPECT_EQ(clerk.Save(), "无法识别单据日期：" + typed);
+    };
+
+    refuse("2023-02-0");
+    clerk.Key(Qt::Key_End);
+    clerk.Type("9");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{"2023-02-09"}});
+
+    refuse("2023-02-0");
+    clerk.Click(clerk.Control("Dtp(0)"));
+    clerk.Key(Qt::Key_A, Qt::ControlModifier);
+    clerk.Type("2026-03-15");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{"2026-03-15"}});
+
+    // Typing over a selection replaces it and nothing else.
+    refuse("2026-03-");
+    clerk.Key(Qt::Key_Home);
+    for (int step = 0; step < 5; ++step)
+        clerk.Key(Qt::Key_Right);
+    clerk.Key(Qt::Key_Right, Qt::ShiftModifier);
+    clerk.Key(Qt::Key_Right, Qt::ShiftModifier);
+    clerk.Type("4");
+    clerk.Key(Qt::Key_End);
+    clerk.Type("10");
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "2026-4-10");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{"2026-04-10"}});
+}
+
+TEST_F(DocumentFormTest, UpAndDownStepTheYearMonthOrDayUnderTheCaret)
+{
+    struct Step {
+        QString typed;
+        int caret;
+        Qt::Key key;
+        QString shown;
+        QString selected;
+    };
+    const QDate today = QDate::currentDate();
+    const Step steps[]{
+        {"2024-01-31", 0, Qt::Key_Up, "2025-01-31", "2025"},
+        {"2024-01-31", 4, Qt::Key_Down, "2023-01-31", "2023"},
+        {"2024-01-31", 5, Qt::Key_Up, "2024-02-29", "02"},
+        {"2024-1-31", 6, Qt::Key_Down, "2023-12-31", "12"},
+        {"2024-1-31", 7, Qt::Key_Down, "2024-01-30", "30"},
+        {"2024/12/31", 10, Qt::Key_Up, "2025-01-01", "01"},
+        {"20240131", 3, Qt::Key_Down, "2023-01-31", "2023"},
+        {"20240131", 6, Qt::Key_Up, "2024-02-29", "02"},
+        {"20240131", 8, Qt::Key_Up, "2024-02-01", "01"},
+        // From today while the text names no day.
+        {"2024-13", 7, Qt::Key_Up, DateToText(today.addMonths(1)), DateToText(today.addMonths(1)).mid(5, 2)},
+        // Nothing else steps the date.
+        {"2024-01-31", 10, Qt::Key_PageUp, "2024-01-31", ""},
+    };
+    const auto& picker = clerk.Control<QLineEdit>("Dtp(0)");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed.toStdString() + " at " + std::to_string(step.caret));
+        clerk.Fill("Dtp(0)", step.typed);
+        clerk.Key(Qt::Key_Home);
+        for (int right = 0; right < step.caret; ++right)
+            clerk.Key(Qt::Key_Right);
+        clerk.Key(step.key);
+        EXPECT_EQ(clerk.Text("Dtp(0)"), step.shown);
+        EXPECT_EQ(picker.selectedText(), step.selected);
+    }
+
+    // Again and again the same unit.
+    clerk.Fill("Dtp(0)", "2024-01-31");
+    clerk.Key(Qt::Key_Home);
+    for (int press = 0; press < 3; ++press)
+        clerk.Key(Qt::Key_Up);
+    clerk.Key(Qt::Key_End);
+    clerk.Key(Qt::Key_Down);
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "2027-01-30");
+}
+
+TEST_F(DocumentFormTest, TheCalendarOpensAtTheFieldsDateAndIsWorkedByKeys)
+{
+    // The heading and the chosen day of the open calendar, or nothing while none is open.
+    const auto calendar = [] {
+        const QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return QStringList();
+        return QStringList{popup->findChild<QLabel*>()->text(),
+                           DateToText(popup->findChild<QCalendarWidget*>()->selectedDate())};
+    };
+    const QDate today = QDate::currentDate();
+    const QStringList atToday{QString("%1年%2月").arg(today.year()).arg(today.month()), DateToText(today)};
+
+    clerk.StoreDocument("D1");
+    clerk.Fill("Dtp(0)", "2026-12-30");
+    clerk.Key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_THAT(calendar(), ElementsAre("2026年12月", "2026-12-30"));
+    clerk.Key(Qt::Key_Right);
+    clerk.Key(Qt::Key_Right);
+    EXPECT_THAT(calendar(), ElementsAre("2027年1月", "2027-01-01"));
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "2026-12-30");
+    clerk.Key(Qt::Key_Return);
+    EXPECT_THAT(calendar(), IsEmpty());
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "2027-01-01");
+    EXPECT_EQ(clerk.FocusedControl(), "Dtp(0)");
+
+    clerk.Key(Qt::Key_F4);
+    clerk.Key(Qt::Key_Down);
+    EXPECT_THAT(calendar(), ElementsAre("2027年1月", "2027-01-08"));
+    for (const QString turn : {"«", "›"}) {
+        for (auto* button : QApplication::activePopupWidget()->findChildren<QToolButton*>()) {
+            if (button->text() == turn)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    EXPECT_EQ(calendar().front(), "2026年2月");
+    clerk.Key(Qt::Key_Escape);
+    EXPECT_THAT(calendar(), IsEmpty());
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "2027-01-01");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{"2027-01-01"}});
+
+    // While the text names no day the calendar opens at today, and Esc leaves the text as it was.
+    clerk.Fill("Dtp(0)", "2027-1-");
+    clerk.Key(Qt::Key_F4);
+    EXPECT_EQ(calendar(), atToday);
+    clerk.Key(Qt::Key_Escape);
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "2027-1-");
+
+    // The arrow opens it from another box, and the keyboard comes back to the date.
+    clerk.Click(clerk.Control("Text(0)"));
+    clerk.Click(*clerk.Control("Dtp(0)").findChild<QToolButton*>({}, Qt::FindDirectChildrenOnly));
+    EXPECT_EQ(calendar(), atToday);
+    clerk.Key(Qt::Key_Enter);
+    EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(today));
+    EXPECT_EQ(clerk.FocusedControl(), "Dtp(0)");
+}
+
+TEST_F(DocumentFormTest, AnAltLetterThatNothingAnswersTypesNothing)
+{
+    clerk.StoreDocument("D1");
+    const auto pressStrayKeys = [this] {
+        for (const Qt::Key key : {Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_X, Qt::Key_C, Qt::Key_K, Qt::Key_2})
+            clerk.Key(key, Qt::AltModifier);
+        clerk.Key(Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier);
+        // AltGr, which Windows reports as Control and Alt, still types.
+        clerk.Key(Qt::Key_At, Qt::ControlModifier | Qt::AltModifier);
+    };
+
+    for (const QString box : {"Text(0)", "Combo(0)", "Dtp(0)"}) {
+        clerk.Fill(box, "台");
+        pressStrayKeys();
+        EXPECT_EQ(clerk.Text(box), "台@") << box.toStdString();
+    }
+    StartTyping(1, "备注", "台");
+    pressStrayKeys();
+    clerk.Key(Qt::Key_Return);
+    EXPECT_EQ(clerk.Cell(1, "备注"), "台@");
 }
 
 TEST_F(DocumentFormTest, AHalfTypedDateIsNotSavedAsSomeOtherDay)
@@ -536,17 +727,13 @@ TEST_F(DocumentFormTest, ReadsLooselyWrittenDatesAndSaysWhenItCannot)
     clerk.StoreDocument("D3");
     clerk.StoreDocument("D4");
     Sql("UPDATE XSSODHREC SET XSSODHDAT = CASE XSSODHDOCNO WHEN 'D1' THEN '2003-5-1' WHEN 'D2' THEN '去年' "
-        "WHEN 'D3' THEN '1700-1-1' ELSE '1752-09-14' END");
+        "WHEN 'D3' THEN '1700-1-1' ELSE '20240229 08:30' END");
     clerk.Reopen();
     EXPECT_EQ(clerk.Text("Dtp(0)"), "2003-05-01");
-
-    // Qt shows no date before 1752-09-14, and would show that one instead.
     clerk.ClickCell(clerk.List(), 4);
-    EXPECT_EQ(clerk.Text("Dtp(0)"), "1752-09-14");
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "2024-02-29");
     clerk.ClickCell(clerk.List(), 3);
-    EXPECT_EQ(clerk.Messages(), "无法识别单据日期：1700-1-1");
-    EXPECT_EQ(clerk.Text("Dtp(0)"), "1700-1-1");
-    EXPECT_EQ(clerk.Save(), "无法识别单据日期：1700-1-1");
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "1700-01-01");
 
     clerk.ClickCell(clerk.List(), 2);
     EXPECT_EQ(clerk.Messages(), "无法识别单据日期：去年");
@@ -557,21 +744,21 @@ TEST_F(DocumentFormTest, ReadsLooselyWrittenDatesAndSaysWhenItCannot)
     EXPECT_EQ(clerk.Save(), "无法识别单据日期：去年");
 
     // The calendar, a new document and a step with the arrow keys start from today.
-    auto& picker = clerk.Control<QDateEdit>("Dtp(0)");
-    const auto* calendar = picker.calendarWidget();
-    clerk.Click(picker, QPoint(picker.width() - 6, picker.height() / 2)); // on its arrow
-    ASSERT_TRUE(calendar->isVisible());
-    EXPECT_EQ(std::pair(calendar->yearShown(), calendar->monthShown()),
-              std::pair(QDate::currentDate().year(), QDate::currentDate().month()));
-    calendar->window()->hide();
+    const QDate today = QDate::currentDate();
+    clerk.Click(*clerk.Control("Dtp(0)").findChild<QToolButton*>({}, Qt::FindDirectChildrenOnly));
+    const QWidget* calendar = QApplication::activePopupWidget();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->findChild<QCalendarWidget*>()->selectedDate(), today);
+    clerk.Key(Qt::Key_Escape);
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "去年");
     clerk.Press("新增");
-    EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(QDate::currentDate()));
+    EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(today));
     clerk.ClickCell(clerk.List(), 2);
     EXPECT_EQ(clerk.Messages(), "无法识别单据日期：去年");
     clerk.Click(clerk.Control("Text(0)"));
     clerk.Key(Qt::Key_Tab);
     clerk.Key(Qt::Key_Up);
-    EXPECT_GE(QDate::fromString(clerk.Text("Dtp(0)"), Qt::ISODate).year(), QDate::currentDate().year());
+    EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(today.addYears(1)));
 
     clerk.Click(clerk.Control("Text(0)"));
     clerk.Key(Qt::Key_Tab);

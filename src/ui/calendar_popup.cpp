@@ -1,0 +1,99 @@
+#include "ui/calendar_popup.h"
+
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+namespace tamvo {
+
+CalendarPopup::CalendarPopup(QWidget& field) : QFrame(&field, Qt::Popup), mField(field)
+{
+    setProperty("class", "calendar"); // for the style sheet
+
+    auto* heading = new QFrame(this);
+    heading->setProperty("class", "calendarHeading");
+    auto* headingRow = new QHBoxLayout(heading);
+    headingRow->setContentsMargins(4, 2, 4, 2);
+    mHeading = new QLabel(heading);
+    mHeading->setAlignment(Qt::AlignCenter);
+    mDays = new QCalendarWidget(this);
+
+    // The buttons take no focus, so that the keys stay with the days.
+    const auto addButton = [&](const char* caption, const char* tip, auto turn) {
+        auto* button = new QToolButton(heading);
+        button->setText(caption);
+        button->setToolTip(tip);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, this, turn);
+        headingRow->addWidget(button);
+    };
+    addButton("«", "上一年", [this] { mDays->showPreviousYear(); });
+    addButton("‹", "上一月", [this] { mDays->showPreviousMonth(); });
+    headingRow->addWidget(mHeading, 1);
+    addButton("›", "下一月", [this] { mDays->showNextMonth(); });
+    addButton("»", "下一年", [this] { mDays->showNextYear(); });
+
+    // Qt's own heading would read "十二月 2026", and its week numbers mean nothing to the operator.
+    mDays->setNavigationBarVisible(false);
+    mDays->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    mDays->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));         // every day that can be typed
+    mDays->findChild<QAbstractItemView*>()->installEventFilter(this); // the days, which have the keyboard
+    connect(mDays, &QCalendarWidget::currentPageChanged, this, &CalendarPopup::ShowHeading);
+    connect(mDays, &QCalendarWidget::clicked, this, &CalendarPopup::Take);
+    connect(mDays, &QCalendarWidget::activated, this, &CalendarPopup::Take);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    column->addWidget(heading);
+    column->addWidget(mDays);
+}
+
+void CalendarPopup::Open(QDate date)
+{
+    mDays->setSelectedDate(date);
+    mDays->setCurrentPage(date.year(), date.month());
+    ShowHeading(date.year(), date.month());
+    adjustSize();
+    PlaceBelowField();
+    show();
+    mDays->setFocus(Qt::PopupFocusReason);
+}
+
+bool CalendarPopup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CalendarPopup::ShowHeading(int year, int month)
+{
+    mHeading->setText(QString("%1年%2月").arg(year).arg(month));
+}
+
+/// Or above it, where the screen ends below the field.
+void CalendarPopup::PlaceBelowField()
+{
+    const QRect screen = mField.screen()->availableGeometry();
+    const QPoint fieldTop = mField.mapToGlobal(QPoint(0, 0));
+    const int below = fieldTop.y() + mField.height();
+    const int top = below + height() <= screen.bottom() + 1 ? below : std::max(screen.top(), fieldTop.y() - height());
+    move(std::clamp(fieldTop.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width())), top);
+}
+
+void CalendarPopup::Take(QDate date)
+{
+    close();
+    if (onTaken)
+        onTaken(date);
+}
+
+} // namespace tamvo
