@@ -289,13 +289,13 @@ TEST_F(OpeningTheDatabase, BadSettingsAreRefusedWithoutBeingShownOrChanged)
 
 TEST_F(OpeningTheDatabase, OnlyAFileWithAPasswordMustBePrivate)
 {
-    for (const auto reader : {QFile::ReadGroup, QFile::ReadOther}) {
+    for (const auto other : {QFile::ReadGroup, QFile::ReadOther, QFile::WriteGroup, QFile::WriteOther}) {
         const auto share = [&](const QByteArray& text) {
             home.WriteSettings(text);
-            ASSERT_TRUE(QFile::setPermissions(home.SettingsPath(), QFile::ReadOwner | QFile::WriteOwner | reader));
+            ASSERT_TRUE(QFile::setPermissions(home.SettingsPath(), QFile::ReadOwner | QFile::WriteOwner | other));
         };
         share("[database]\npassword=secret\n");
-        EXPECT_EQ(Failure(), "设置文件含有密码，不能允许其他用户读取：" + home.SettingsPath());
+        EXPECT_EQ(Failure(), "设置文件含有密码，不能允许其他用户读取或修改：" + home.SettingsPath());
         share("[database]\nlogin=clerk\npassword=\n");
         EXPECT_EQ(Settings::Read().login, "clerk");
     }
