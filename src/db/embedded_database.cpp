@@ -95,6 +95,8 @@ void Prepare(const QFileInfo& file)
         Create(file);
 }
 
+/// A file of an earlier version is checked for the same tables, since losing one would lose its rows. A release that
+/// adds a table leaves it out of this check for the versions before it.
 bool HasItsTables(Connection& connection)
 {
     QStringList names;

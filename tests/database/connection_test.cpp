@@ -165,12 +165,12 @@ TEST_P(DatabaseLayer, ASessionLeavesNoFileInTheTemporaryFolder)
     };
     const QStringList before = ours();
     Note(Receipt).Add({5});
-    database.Connect().reset();
+    database.Connect().reset(); // another workstation's connection, closed at once
     JxcDb::CloseDb();
     EXPECT_EQ(ours(), before);
 }
 
-/// The test server's own port, which the environment gives only to this test.
+/// The environment points at a port where no server listens, so only the settings can lead to the test server.
 class OnAnotherPort : public testing::Test {
 protected:
     OnAnotherPort() { qputenv("PGPORT", "1"); }
