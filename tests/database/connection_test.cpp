@@ -153,12 +153,13 @@ TEST_P(DatabaseLayer, AMistakenCallOrQueryFailsAndTheSessionGoesOn)
 
 TEST_P(DatabaseLayer, ASessionLeavesNoFileInTheTemporaryFolder)
 {
-    // A file of this process bears its number.
-    const auto ours = [] {
+    // A file of this process bears its number, while other processes may come and go.
+    const QRegularExpression number(QString(R"((?<!\d)%1(?!\d))").arg(QCoreApplication::applicationPid()));
+    const auto ours = [&] {
         QStringList names;
         for (const QString& folder : {QString("/tmp"), QDir::tempPath()}) {
             for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-                if (name.contains(QString::number(QCoreApplication::applicationPid())))
+                if (name.contains(number))
                     names << folder + '/' + name;
         }
         return names;
