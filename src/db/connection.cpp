@@ -5,9 +5,16 @@
 #include "db/transaction.h"
 #include "schema/dialect.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QUuid>
 
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace tamvo {
 namespace {
@@ -18,6 +25,26 @@ const QVariant& Whole(const QVariant& value)
     if (value.typeId() == QMetaType::QString && value.toString().contains(QChar::Null))
         throw AppError("文字中含有无效字符！");
     return value;
+}
+
+/// PostgreSQL's driver takes its logging outside a connection from its own entry in the system's list of drivers, under
+/// its own name whatever the connection string calls it, and the connection string cannot turn it off. Debian's entry
+/// turns it on, so closing a connection writes a line to psqlodbc_<program>_<account><process>.log in /tmp, readable
+/// by all. Nothing else is written there while a connection is open, so the file is removed once it is closed.
+void RemoveTheDriversLog()
+{
+#ifdef Q_OS_UNIX
+    const passwd* account = getpwuid(geteuid());
+    if (account == nullptr)
+        return;
+    const QString ending =
+        QString("_%1%2.log").arg(QString::fromLocal8Bit(account->pw_name)).arg(QCoreApplication::applicationPid());
+    const QDir temporary("/tmp");
+    for (const QFileInfo& log : temporary.entryInfoList({"psqlodbc_*" + ending, "mylog_*" + ending}, QDir::Files)) {
+        if (log.ownerId() == geteuid())
+            QFile::remove(log.filePath());
+    }
+#endif
 }
 
 } // namespace
@@ -43,9 +70,12 @@ Connection::~Connection()
 void Connection::Close()
 {
     const QString name = mDatabase.connectionName();
+    const bool toServer = mDatabase.driverName() == "QODBC";
     mPrepared.clear();
     mDatabase = {};
     QSqlDatabase::removeDatabase(name);
+    if (toServer)
+        RemoveTheDriversLog();
 }
 
 Rows Connection::Execute(const QString& sql, const Values& parameters)

@@ -48,10 +48,11 @@ Settings Parse(const QString& text)
     return settings;
 }
 
-bool IsReadableByOthers([[maybe_unused]] const QFile& file)
+/// Whoever may write the file may also send the password to a server of their own.
+bool IsOpenToOthers([[maybe_unused]] const QFile& file)
 {
 #ifdef Q_OS_UNIX
-    return file.permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther);
+    return file.permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther);
 #else
     return false;
 #endif
@@ -91,8 +92,8 @@ Settings Settings::Read()
         throw AppError("无法读取设置文件：" + file.fileName());
 
     Settings settings = Parse(text);
-    if (!settings.password.isEmpty() && IsReadableByOthers(file))
-        throw AppError("设置文件含有密码，不能允许其他用户读取：" + file.fileName());
+    if (!settings.password.isEmpty() && IsOpenToOthers(file))
+        throw AppError("设置文件含有密码，不能允许其他用户读取或修改：" + file.fileName());
     return settings;
 }
 
@@ -106,11 +107,24 @@ QString Settings::EmbeddedPath() const
 QString Settings::ConnectionString() const
 {
     if (driver.contains("postgres", Qt::CaseInsensitive)) {
-        // This driver takes braces off a password and off pqopt only, and without CommLog=0 it may write a log file.
-        const QString target =
-            QString("host=%1 user=%2 dbname=%3")
-                .arg(LibpqValue(server == "." ? "localhost" : server), LibpqValue(login), LibpqValue(database));
-        return QString("driver=%1;pqopt=%2;pwd=%3;CommLog=0").arg(Braced(driver), Braced(target), Braced(password));
+        // SQL Server's way of giving a port, after a comma, serves here too.
+        QString host = server.section(',', 0, 0).trimmed();
+        if (host == ".")
+            host = "localhost";
+        QString target =
+            QString("host=%1 user=%2 dbname=%3").arg(LibpqValue(host), LibpqValue(login), LibpqValue(database));
+        if (server.contains(',')) {
+            bool isNumber = false;
+            const int port = server.section(',', 1).trimmed().toInt(&isNumber);
+            if (!isNumber || port < 1 || port > 65535)
+                throw AppError("服务器的端口应为 1 到 65535 之间的数字！");
+            target += QString(" port=%1").arg(port);
+        }
+        // This driver takes braces off a password and off pqopt only. CommLog=0 keeps each connection's own traffic
+        // out of its log. Without Protocol=7.4-1 it would wrap each statement in a savepoint, while the program only
+        // ever rolls back a whole transaction.
+        return QString("driver=%1;pqopt=%2;pwd=%3;CommLog=0;Protocol=7.4-1")
+            .arg(Braced(driver), Braced(target), Braced(password));
     }
     const bool isDefault = driver.compare(Settings().driver, Qt::CaseInsensitive) == 0;
     return QString("driver=%1;server=%2;uid=%3;pwd=%4;database=%5")

@@ -151,6 +151,94 @@ TEST_P(DatabaseLayer, AMistakenCallOrQueryFailsAndTheSessionGoesOn)
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM HWCKREC"), Table{{"3"}});
 }
 
+TEST_P(DatabaseLayer, ASessionLeavesNoFileInTheTemporaryFolder)
+{
+    // A file of this process bears its number, while other processes may come and go.
+    const QRegularExpression number(QString(R"((?<!\d)%1(?!\d))").arg(QCoreApplication::applicationPid()));
+    const auto ours = [&] {
+        QStringList names;
+        for (const QString& folder : {QString("/tmp"), QDir::tempPath()}) {
+            for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                if (name.contains(number))
+                    names << folder + '/' + name;
+        }
+        return names;
+    };
+    const QStringList before = ours();
+    Note(Receipt).Add({5});
+    database.Connect().reset(); // another workstation's connection, closed at once
+    JxcDb::CloseDb();
+    EXPECT_EQ(ours(), before);
+}
+
+/// The environment points at a port where no server listens, so only the settings can lead to the test server.
+class OnAnotherPort : public testing::Test {
+protected:
+    OnAnotherPort() { qputenv("PGPORT", "1"); }
+    ~OnAnotherPort() override { qputenv("PGPORT", port); }
+
+    const QByteArray port = qgetenv("PGPORT");
+    const TestDatabase database{Engine::PostgreSql};
+};
+
+TEST_F(OnAnotherPort, TheServerIsReachedOnThePortAfterTheComma)
+{
+    QFile file(database.SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray settings = file.readAll();
+    const auto withServer = [&](const QByteArray& server) {
+        database.WriteSettings(QByteArray(settings).replace("server=127.0.0.1", "server=" + server));
+        JxcDb::CloseDb();
+        return Refusal(JxcDb::OpenDb);
+    };
+
+    EXPECT_EQ(withServer("127.0.0.1 , " + port), "");
+    EXPECT_EQ(Sql("SELECT inet_server_port()"), Table{{port}});
+    for (const QByteArray wrong : {"127.0.0.1,", "127.0.0.1,0", "127.0.0.1,65536", "127.0.0.1,54x"}) {
+        SCOPED_TRACE(wrong.toStdString());
+        EXPECT_EQ(withServer(wrong), "服务器的端口应为 1 到 65535 之间的数字！");
+        EXPECT_EQ(gConn, nullptr);
+    }
+}
+
+TEST(ServerSession, ASaveSendsNoSavepointsAndFailsWhole)
+{
+    QFile log(qEnvironmentVariable("TAMVO_SERVER_LOG"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "scripts/test names the test server's log";
+    const TestDatabase database(Engine::PostgreSql);
+    SeedBasicData();
+    const QString login = Sql("SELECT current_user").front().front();
+    JxcDb::CloseDb();
+    Psql("postgres", "postgres", {"-c", QString("ALTER ROLE %1 SET log_statement = 'all'").arg(login)});
+    JxcDb::OpenDb();
+    const QString session = '[' + Sql("SELECT pg_backend_pid()").front().front() + ']';
+
+    const auto save = [](double quantity) {
+        Transaction transaction(*gConn);
+        const Note receipt(Receipt);
+        receipt.Add({5});
+        receipt.Add({3, 2});
+        receipt.Add({quantity, 3});
+        transaction.Commit();
+    };
+    const Table before = Everything();
+    log.seek(log.size());
+    EXPECT_EQ(Refusal([&] { save(1e9); }), "数量过大，不能存盘！");
+    EXPECT_EQ(Everything(), before);
+    save(2);
+
+    static const QRegularExpression statement(R"(LOG:  (?:statement|execute [^:]*): (.*))");
+    QStringList sent;
+    for (const QString& line : QString::fromUtf8(log.readAll()).split('\n')) {
+        if (const auto match = statement.match(line); line.contains(session) && match.hasMatch())
+            sent << match.captured(1);
+    }
+    EXPECT_EQ(sent.filter(QRegularExpression(R"(^SELECT \* FROM CGSHDREC_INSERT\()")).size(), 6)
+        << sent.join('\n').toStdString();
+    EXPECT_EQ(sent.filter(QRegularExpression("SAVEPOINT|RELEASE", QRegularExpression::CaseInsensitiveOption)),
+              QStringList{});
+}
+
 TEST(SelectAliases, OnlyTheItemsOfTheOuterSelectListAreRewritten)
 {
     const std::pair<QString, QString> cases[] = {

@@ -1,5 +1,6 @@
 #include "database/notes.h"
 #include "db/embedded_database.h"
+#include "schema/version.h"
 #include "session/settings.h"
 
 #include <filesystem>
@@ -32,6 +33,18 @@ QString Shell(const QString& path, const QString& sql)
     return shell.waitForFinished(-1) ? QString::fromUtf8(shell.readAll()).trimmed() : shell.errorString();
 }
 
+/// Every object of the file, with the statement that made it, in an order of its own.
+QString Layout(const QString& path)
+{
+    return Shell(path, "SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+}
+
+/// Every row of every table, sequences of identities included.
+QStringList Rows(const QString& path)
+{
+    return Shell(path, ".dump").split('\n').filter(QRegularExpression("^INSERT INTO"));
+}
+
 } // namespace
 
 class OpeningTheDatabase : public testing::Test {
@@ -59,6 +72,16 @@ protected:
         JxcDb::OpenDb();
         SeedBasicData();
         JxcDb::CloseDb();
+    }
+
+    /// Puts in place the file that the release before this one made, when files had no version yet. It was made by
+    /// that release's first start and filled by the sqlite3 shell through that release's procedures.
+    void PutPreviousFile() const
+    {
+        folder.mkpath(".");
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(TAMVO_SOURCE_DIR "/tests/database/unversioned.db", path));
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     }
 
     TestHome home;
@@ -129,9 +152,80 @@ TEST_F(OpeningTheDatabase, ADamagedOrForeignFileIsRefusedAndLeftAsItIs)
     for (const auto& [what, contents] : cases) {
         SCOPED_TRACE(what);
         Overwrite(path, contents);
-        EXPECT_NE(Refusal(JxcDb::OpenDb), "");
+        EXPECT_EQ(Refusal(JxcDb::OpenDb), "数据库文件已损坏，请从备份恢复！");
         EXPECT_TRUE(Contents(path) == contents);
         EXPECT_EQ(Files(), QStringList{"ERP002.db"});
+    }
+}
+
+TEST_F(OpeningTheDatabase, AFileOfThePreviousReleaseIsBroughtUpToDateLosingNothing)
+{
+    Fill();
+    const QString today = Layout(path);
+    PutPreviousFile();
+    // What the next release meets when it changes its procedures or adds an index.
+    EXPECT_EQ(Shell(path, "DROP INDEX XSFHD_HWCKNO_INDEX; DROP TRIGGER HWCKREC_INSERT_BODY;"
+                          "CREATE TRIGGER HWCKREC_INSERT_BODY INSTEAD OF INSERT ON HWCKREC_INSERT BEGIN "
+                          "SELECT RAISE(ABORT, 'stale'); END"),
+              "");
+    const QStringList rows = Rows(path);
+    ASSERT_TRUE(rows.join('\n').contains("'原料库'")) << "the fixture holds data";
+
+    JxcDb::OpenDb();
+    JxcDb::CloseDb();
+    EXPECT_EQ(Layout(path), today);
+    EXPECT_EQ(Shell(path, "PRAGMA user_version"), QString::number(schema::Version));
+    EXPECT_EQ(Rows(path), rows);
+    EXPECT_EQ(Files(), QStringList{"ERP002.db"});
+
+    JxcDb::OpenDb();
+    EXPECT_EQ(Stock("原料库", "A1"), "10 3 7");
+    Call("HWCKREC_INSERT", {"废品库", 0});
+    Call("XSFHDREC_INSERT", {1, 0, 1, 1, 2, 5, 10, ""});
+    EXPECT_EQ(Stock("原料库", "A1"), "10 5 5");
+}
+
+TEST_F(OpeningTheDatabase, StartsAtTheSameMomentBringAPreviousFileUpToDateTogether)
+{
+    PutPreviousFile();
+    std::vector<std::future<void>> starts;
+    for (const char* name : {"甲", "乙", "丙", "丁"}) {
+        starts.push_back(std::async(std::launch::async, [this, name] {
+            Call("HWCKREC_INSERT", {name, 0}, *OpenEmbeddedDatabase(path));
+        }));
+    }
+    for (auto& start : starts)
+        start.get();
+    EXPECT_EQ(Shell(path, "SELECT COUNT(*) FROM HWCKREC; PRAGMA user_version"),
+              "6\n" + QString::number(schema::Version));
+}
+
+TEST_F(OpeningTheDatabase, AFileOfALaterReleaseIsRefusedAndLeftAsItIs)
+{
+    Fill();
+    EXPECT_EQ(Shell(path, QString("PRAGMA user_version = %1").arg(schema::Version + 1)), "");
+    const QByteArray later = Contents(path);
+    EXPECT_EQ(Refusal(JxcDb::OpenDb), "数据库文件来自较新版本的程序，请升级本程序后再打开！");
+    EXPECT_EQ(JxcDb::gConn, nullptr);
+    EXPECT_TRUE(Contents(path) == later);
+}
+
+TEST_F(OpeningTheDatabase, AFirstStartThatWasStoppedHalfWayLeavesNothingBehindAfterTheNext)
+{
+    for (const bool madeSinceBySomeoneElse : {false, true}) {
+        SCOPED_TRACE(madeSinceBySomeoneElse ? "the file was made since" : "the file is still missing");
+        ASSERT_TRUE(folder.mkpath(".new-Ab12Cd/inner"));
+        Overwrite(folder.filePath(".new-Ab12Cd/ERP002.db"), "half a file");
+        // The turn of a start that was killed: its process is gone.
+        Overwrite(folder.filePath(".new.lock"), "2147483647\ntamvo\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        const QStringList expected = madeSinceBySomeoneElse ? QStringList{".new-Ab12Cd", ".new.lock", "ERP002.db"}
+                                                            : QStringList{".new-Ab12Cd", ".new.lock"};
+        ASSERT_EQ(Files(), expected);
+
+        JxcDb::OpenDb();
+        JxcDb::CloseDb();
+        EXPECT_EQ(Files(), QStringList{"ERP002.db"});
+        EXPECT_EQ(Shell(path, "PRAGMA integrity_check"), "ok");
     }
 }
 
@@ -195,13 +289,13 @@ TEST_F(OpeningTheDatabase, BadSettingsAreRefusedWithoutBeingShownOrChanged)
 
 TEST_F(OpeningTheDatabase, OnlyAFileWithAPasswordMustBePrivate)
 {
-    for (const auto reader : {QFile::ReadGroup, QFile::ReadOther}) {
+    for (const auto other : {QFile::ReadGroup, QFile::ReadOther, QFile::WriteGroup, QFile::WriteOther}) {
         const auto share = [&](const QByteArray& text) {
             home.WriteSettings(text);
-            ASSERT_TRUE(QFile::setPermissions(home.SettingsPath(), QFile::ReadOwner | QFile::WriteOwner | reader));
+            ASSERT_TRUE(QFile::setPermissions(home.SettingsPath(), QFile::ReadOwner | QFile::WriteOwner | other));
         };
         share("[database]\npassword=secret\n");
-        EXPECT_EQ(Failure(), "设置文件含有密码，不能允许其他用户读取：" + home.SettingsPath());
+        EXPECT_EQ(Failure(), "设置文件含有密码，不能允许其他用户读取或修改：" + home.SettingsPath());
         share("[database]\nlogin=clerk\npassword=\n");
         EXPECT_EQ(Settings::Read().login, "clerk");
     }
