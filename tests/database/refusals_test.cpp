@@ -103,7 +103,9 @@ TEST_P(DatabaseRefusals, ABarCodeIsNoQuantityOfStock)
     for (const Kind kind : {Receipt, SalesReturn, Transfer, Count, Scrap}) {
         const Note note(kind);
         const double line = note.Add({999999999.999999});
-        EXPECT_EQ(Refused([&] { note.Add({1e9}); }), "数量过大，不能存盘！") << kind;
+        EXPECT_EQ(Refused([&] { note.Add({.quantity = 1e9, .goods = 2}); }), "数量过大，不能存盘！") << kind;
+        EXPECT_EQ(Refused([&] { note.Add({.quantity = 999999999.9999995, .goods = 2}); }), "数量过大，不能存盘！")
+            << "rounded to six decimals first";
         EXPECT_EQ(Refused([&] { note.Change(line, {-6901234567892}); }), "数量过大，不能存盘！") << kind;
     }
     EXPECT_EQ(Refusal([] { Note(SalesOrder).Add({1e9}); }), "") << "an order moves no stock";
