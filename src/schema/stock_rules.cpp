@@ -118,7 +118,7 @@ QString CountFigure(const Dialect& sql, const Table& lines, Role role, Procedure
     const auto either = [&](const QString& inSamePlace, const QString& elsewhere) {
         return QString("CASE WHEN %1\n        THEN %2\n        ELSE %3 END").arg(samePlace, inSamePlace, elsewhere);
     };
-    const QString booked = inserting ? replaced : either(book.name, replaced);
+    QString booked = inserting ? replaced : either(book.name, replaced);
     switch (role) {
     case Role::Book:
         return booked;

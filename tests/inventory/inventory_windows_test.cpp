@@ -96,6 +96,22 @@ TEST_P(CountWindow, ALineStoresTheBalanceThatItReplacedAlsoWhenTheStockMovedSinc
         << "the receipt of 1 since the count stays received";
 }
 
+TEST_P(CountWindow, AFigureOfMoreThanSixDecimalsIsTheSameOnTheLineAndInTheStock)
+{
+    clerk.TypeDocument("P1", {});
+    clerk.Enter(1, "货物编码", "A2");
+    clerk.Enter(1, "实盘数量", "0.0000005");
+    clerk.Enter(1, "盘点差异原因", "盘点误差");
+    clerk.TypeLine(2, SecondLine);
+    clerk.Enter(2, "实盘数量", "123456789.1234565");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.LineColumn("实盘数量"), ElementsAre("0.000001", "123456789.123456", ""));
+    EXPECT_THAT(clerk.QueryStock(),
+                ElementsAre("原料库 A1 0 0 10", "原料库 A2 0.000001 0 0.000001",
+                            "原料库 B1 123456787.623456 0 123456789.123456", "成品库 A1 0 0 20", "成品库 B1 0 0 30"));
+}
+
 TEST_P(CountWindow, StoredLinesCannotExchangeTheirGoods)
 {
     clerk.TypeDocument("PD004", {});
@@ -104,7 +120,12 @@ TEST_P(CountWindow, StoredLinesCannotExchangeTheirGoods)
         clerk.Enter(row, "实盘数量", row == 1 ? "8" : "190");
         clerk.Enter(row++, "盘点差异原因", "盘点误差");
     }
-    EXPECT_EQ(clerk.Save(), "");
+    clerk.Enter(3, "货物编码", "A1");
+    EXPECT_EQ(clerk.Messages(), SecondCount);
+    EXPECT_EQ(clerk.Cell(3, "货物编码"), "A1") << "the entry row keeps the typing";
+    EXPECT_EQ(clerk.Lines().LastRow(), 3);
+    EXPECT_EQ(clerk.Save(), "") << "the save reads no entry row";
+    clerk.Enter(3, "货物编码", "");
     const Table before = notes::Everything();
 
     clerk.Enter(1, "货物编码", "A2");
