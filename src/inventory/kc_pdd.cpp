@@ -9,6 +9,9 @@
 namespace tamvo {
 namespace {
 
+// The database refuses the same, so that no path stores a balance that no line explains.
+constexpr const char* SecondCount = "同一货物在一张盘点单中只能有一行！";
+
 constexpr const char* SelectHeaders =
     "SELECT KcPddHDOCNO,KcPddHDAT,KcPddH_HwCkMc=HwCkMc,KcPddH_HwCkno,KcPddHSYSDAT,KcPddHSYSTIME,KcPddHNO FROM "
     "KcPddHREC,HWCKREC WHERE HWCKNO=KcPddH_HWCKNO";
@@ -29,8 +32,6 @@ void KcPdd::SetKcPddh(tamvo::KcPddh& header)
 {
     SetHeader(header);
 }
-
-constexpr const char* SecondCount = "同一货物在一张盘点单中只能有一行！";
 
 void KcPdd::SetKcPdd_HwBmCode(const QString& code)
 {
