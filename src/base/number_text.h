@@ -16,6 +16,10 @@ double ReadNumber(const QString& text, NumberSyntax syntax);
 /// Plain decimal text of up to 15 significant digits: no exponent, no grouping, no trailing zeros, no "-0".
 QString NumberToText(double number);
 
+/// The number as its 15 significant digits read, rounded half away from zero to six decimals: the figure that the
+/// database stores and books for a quantity, a price or an amount.
+double RoundToSixDecimals(double number);
+
 /// Returns the number, or refuses one that has overflowed.
 double Finite(double number);
 

@@ -67,7 +67,10 @@ void DocumentLine::SetAmounts(double qty, double price, bool allowed, const char
 {
     if (!allowed)
         throw AppError(refusal);
-    mAmt = Finite(qty * price); // an infinite factor gives no finite product, not even with 0
+    // The figures that the database will store, so that the line keeps showing what it booked
+    qty = RoundToSixDecimals(qty);
+    price = RoundToSixDecimals(price);
+    mAmt = RoundToSixDecimals(Finite(qty * price)); // an infinite factor gives no finite product, not even with 0
     mQty = qty;
     mPrice = price;
 }

@@ -98,6 +98,13 @@ void DocumentForm::SaveDocument()
     if (!Current())
         throw AppError("请先新增单据！");
     SaveRecord();
+    // What the operator cannot type may be the database's to work out, such as the balance that a count replaced.
+    for (int row = 1; row < mLineGrid->LastRow(); ++row) {
+        for (int col = 1; col <= mLineGrid->LastCol(); ++col) {
+            if (Column(col).typing == Typing::Never)
+                mLineGrid->SetText(row, col, Column(col).shows(*LineAt(row)));
+        }
+    }
 }
 
 void DocumentForm::DeleteLine()

@@ -16,6 +16,7 @@ public:
     tamvo::KcPddh& KcPddh() const;
     const tamvo::HwPdRc& HwPdRc() const { return mReason.Get(); }
     const QString& ReasonName() const { return mReason.Label(); }
+    double KcPdd_HwBmno() const { return mGoods.No(); }
     double KcPddQty1() const { return mBookQty; }
     double KcPddQty2() const { return mQty; }
     const QString& KcPddBz() const { return mBz; }
@@ -31,6 +32,11 @@ public:
     void SetKcPdd_HwPdrcMc(const QString& name);
     void SetKcPddBz(const QString& remark) { mBz = remark; }
 
+    /// After a save: the book figures that the database stored, which the line has booked.
+    void SetBooked(double qty, double amount);
+    /// The goods as the line was last stored; 0 for a new line.
+    double BookedGoods() const { return mBookedGoods; }
+
 private:
     Calls CallTexts() const override;
     void Read(FieldReader& row) override;
@@ -38,6 +44,7 @@ private:
 
     double mBookQty = 0;
     double mBookAmt = 0;
+    double mBookedGoods = 0;
     Reference<tamvo::HwPdRc> mReason;
 };
 
@@ -62,6 +69,10 @@ public:
     void SetKcPddhDocno(const QString& docno);
     void SetKcPddhDat(const QString& date);
     void SetKcPddh_HwCkMc(const QString& name) { ChooseWarehouse(name); }
+
+    /// Refuses what the database would refuse, before anything is written, then shows each line the book figures that
+    /// the database stored.
+    void Save() override;
 
 private:
     Calls CallTexts() const override;

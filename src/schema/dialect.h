@@ -14,15 +14,27 @@ public:
 
     /// The value of an input inside a procedure.
     virtual QString Parameter(const Column& input) const = 0;
-    /// "column = its parameter", as a condition or as an assignment.
-    QString Matches(const Column& input) const { return input.name + " = " + Parameter(input); }
+    /// The value that an input stores: a number is rounded to six decimals once, here, so that every later sum starts
+    /// from the figures that the lines show.
+    QString Value(const Column& input) const
+    {
+        return input.type == Type::Number ? Rounded(Parameter(input)) : Parameter(input);
+    }
+    /// "column = its value", as a condition or as an assignment.
+    QString Matches(const Column& input) const { return input.name + " = " + Value(input); }
 
     /// The number, rounded to six decimals.
     virtual QString Exact(const QString& number) const { return "CAST(" + number + " AS decimal(24, 6))"; }
+    /// A double, read as its fifteen significant digits show it, rounded half away from zero to six decimals. The
+    /// program rounds the same way, so a line never shows another figure than the one that it booked.
+    virtual QString Rounded(const QString& number) const { return "round(CAST(" + number + " AS numeric), 6)"; }
     virtual QString Today() const = 0;
     virtual QString TimeOfDay() const = 0;
-    /// The condition that a text is too long for the engine's indexes; empty where there is no limit.
-    virtual QString TooLongForKey(const QString& text) const = 0;
+    /// The condition that a key is too long to move to a server, whose indexes take no longer one.
+    virtual QString TooLongForKey(const QString& text) const
+    {
+        return QString("length(%1) > %2").arg(text).arg(LongestKey);
+    }
 
     /// The statement that ends the procedure with `message` when `condition` holds.
     virtual QString Refuse(const QString& condition, const QString& message) const = 0;

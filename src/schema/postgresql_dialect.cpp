@@ -16,11 +16,6 @@ public:
     QString Today() const override { return "to_char(statement_timestamp(), 'YYYY-MM-DD')"; }
     QString TimeOfDay() const override { return "to_char(statement_timestamp(), 'HH24:MI:SS')"; }
 
-    QString TooLongForKey(const QString& text) const override
-    {
-        return QString("length(%1) > %2").arg(text).arg(LongestKey);
-    }
-
     QString Refuse(const QString& condition, const QString& message) const override
     {
         return QString("IF %1 THEN\n    RAISE EXCEPTION '%2';\nEND IF").arg(condition, message);

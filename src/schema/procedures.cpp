@@ -21,6 +21,28 @@ QString RefuseMissing(const Dialect& sql, const Table& table, const Column& inpu
     return sql.Refuse(missing, "该记录已被删除，不能存盘！");
 }
 
+/// A count line sets the balance, so a second line of the same goods in one note would undo what the first one
+/// counted, and neither would explain the stock.
+QString RefuseSecondCount(const Dialect& sql, const Procedure& procedure, const Column& goods)
+{
+    const Table& table = *procedure.table;
+    const Column& header = *table.Find(Role::Header);
+    const Column& identity = table.Identity();
+    QString twin = sql.Matches(goods) + " AND " + header.name + " = ";
+    if (procedure.action == Procedure::Insert) {
+        twin += sql.Parameter(header);
+    } else {
+        twin += QString("(SELECT %1 FROM %2 WHERE %3)").arg(header.name, table.name, sql.Matches(identity));
+        twin += " AND NOT " + sql.Matches(identity);
+    }
+    return sql.Refuse(Exists(table, twin), "同一货物在一张盘点单中只能有一行！");
+}
+
+bool IsCountFigure(const Column& column)
+{
+    return column.role == Role::Book || column.role == Role::BookAmount || column.role == Role::Adjustment;
+}
+
 /// The refusals of an insert or an update, in the order of its parameters.
 QStringList CheckInputs(const Dialect& sql, const Procedure& procedure)
 {
@@ -31,11 +53,12 @@ QStringList CheckInputs(const Dialect& sql, const Procedure& procedure)
             checks << RefuseMissing(sql, table, input);
         } else if (!input.refersTo.isEmpty()) {
             checks << RefuseMissing(sql, TableNamed(input.refersTo), input);
+            if (input.role == Role::Goods && table.Find(Role::Counted))
+                checks << RefuseSecondCount(sql, procedure, input);
         } else if (input.role == Role::Quantity || input.role == Role::Counted) {
-            checks << sql.Refuse("ABS(" + sql.Parameter(input) + ") >= 1000000000", "数量过大，不能存盘！");
+            checks << sql.Refuse("ABS(" + sql.Value(input) + ") >= 1000000000", "数量过大，不能存盘！");
         } else if (input.type == Type::Key) {
-            if (const QString tooLong = sql.TooLongForKey(sql.Parameter(input)); !tooLong.isEmpty())
-                checks << sql.Refuse(tooLong, "编码、名称或单号过长，不能存盘！");
+            checks << sql.Refuse(sql.TooLongForKey(sql.Parameter(input)), "编码、名称或单号过长，不能存盘！");
             QString twin = sql.Matches(input);
             if (procedure.action == Procedure::Update)
                 twin += " AND NOT " + sql.Matches(table.Identity());
@@ -55,10 +78,10 @@ QStringList InsertBody(const Dialect& sql, const Procedure& procedure)
         values << value;
     };
     for (const Column& column : table.columns) {
-        if (column.IsInserted())
-            set(column, sql.Parameter(column));
-        else if (column.role == Role::Adjustment)
-            set(column, FirstAdjustment(sql, table));
+        if (IsCountFigure(column))
+            set(column, CountFigure(sql, table, column.role, Procedure::Insert));
+        else if (column.IsInserted())
+            set(column, sql.Value(column));
         else if (column.role == Role::EntryDate)
             set(column, sql.Today());
         else if (column.role == Role::EntryTime)
@@ -76,10 +99,10 @@ QStringList UpdateBody(const Dialect& sql, const Procedure& procedure)
     const QString row = sql.Matches(table.Identity());
     QStringList changes;
     for (const Column& column : table.columns) {
-        if (column.IsUpdated())
+        if (IsCountFigure(column))
+            changes << column.name + " = " + CountFigure(sql, table, column.role, Procedure::Update);
+        else if (column.IsUpdated())
             changes << sql.Matches(column);
-        else if (column.role == Role::Adjustment)
-            changes << column.name + " = " + ChangedAdjustment(sql, table);
     }
     const QString update = QString("UPDATE %1 SET\n    %2\nWHERE %3").arg(table.name, changes.join(",\n    "), row);
     return CheckInputs(sql, procedure) << Unpost(sql, table, row) << update << Post(sql, table, row);

@@ -7,9 +7,13 @@ class SqliteDialect : public Dialect {
 public:
     QString Parameter(const Column& input) const override { return "NEW." + input.name; }
     QString Exact(const QString& number) const override { return "ROUND(" + number + ", 6)"; }
+    // ROUND alone reads sixteen digits, one more than a double holds for sure.
+    QString Rounded(const QString& number) const override
+    {
+        return "ROUND(CAST(printf('%.15g', " + number + ") AS REAL), 6)";
+    }
     QString Today() const override { return "date('now', 'localtime')"; }
     QString TimeOfDay() const override { return "time('now', 'localtime')"; }
-    QString TooLongForKey(const QString& /*text*/) const override { return {}; }
 
     QString Refuse(const QString& condition, const QString& message) const override
     {

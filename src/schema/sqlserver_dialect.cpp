@@ -6,6 +6,7 @@ namespace {
 class SqlServerDialect : public Dialect {
 public:
     QString Parameter(const Column& input) const override { return '@' + input.name; }
+    QString Rounded(const QString& number) const override { return "ROUND(" + number + ", 6)"; }
     QString Today() const override { return "CONVERT(nchar(10), @now, 23)"; }
     QString TimeOfDay() const override { return "CONVERT(nchar(8), @now, 108)"; }
 

@@ -102,22 +102,34 @@ QStringList Unpost(const Dialect& sql, const Table& lines, const QString& condit
     return Book(sql, lines, condition, " - ");
 }
 
-QString FirstAdjustment(const Dialect& sql, const Table& lines)
+QString CountFigure(const Dialect& sql, const Table& lines, Role role, Procedure::Action action)
 {
-    return sql.Exact(QString("%1 - COALESCE((SELECT %2 FROM HWKCREC WHERE HWKC_HWCKNO = %3 AND HWKC_HWBMNO = %4), 0)")
-                         .arg(sql.Exact(sql.Parameter(*lines.Find(Role::Counted))), Balance,
-                              sql.Parameter(CountedWarehouse(lines)), sql.Parameter(*lines.Find(Role::Goods))));
-}
-
-QString ChangedAdjustment(const Dialect& sql, const Table& lines)
-{
+    const Column& warehouse = CountedWarehouse(lines);
+    const Column& goods = *lines.Find(Role::Goods);
     const Column& counted = *lines.Find(Role::Counted);
-    const QString shifted =
-        QString("%1 + %2 - %3")
-            .arg(lines.Find(Role::Adjustment)->name, sql.Exact(sql.Parameter(counted)), sql.Exact(counted.name));
-    return QString("CASE WHEN %1 AND %2\n        THEN %3\n        ELSE %4 END")
-        .arg(sql.Matches(CountedWarehouse(lines)), sql.Matches(*lines.Find(Role::Goods)), sql.Exact(shifted),
-             FirstAdjustment(sql, lines));
+    const Column& book = *lines.Find(Role::Book);
+    const QString samePlace = sql.Matches(warehouse) + " AND " + sql.Matches(goods);
+    const QString replaced =
+        sql.Exact(QString("COALESCE((SELECT %1 FROM HWKCREC WHERE HWKC_HWCKNO = %2 AND HWKC_HWBMNO = %3), 0)")
+                      .arg(Balance, sql.Parameter(warehouse), sql.Parameter(goods)));
+    const QString firstAdjustment = sql.Exact(sql.Value(counted) + " - " + replaced);
+    const bool inserting = action == Procedure::Insert;
+
+    const auto either = [&](const QString& inSamePlace, const QString& elsewhere) {
+        return QString("CASE WHEN %1\n        THEN %2\n        ELSE %3 END").arg(samePlace, inSamePlace, elsewhere);
+    };
+    QString booked = inserting ? replaced : either(book.name, replaced);
+    switch (role) {
+    case Role::Book:
+        return booked;
+    case Role::BookAmount:
+        return sql.Rounded(booked + " * " + sql.Value(*lines.Find(Role::Price)));
+    default:
+        return inserting ? firstAdjustment
+                         : either(sql.Exact(lines.Find(Role::Adjustment)->name + " + " + sql.Value(counted) + " - " +
+                                            sql.Exact(counted.name)),
+                                  firstAdjustment);
+    }
 }
 
 } // namespace tamvo::schema

@@ -13,11 +13,11 @@ QStringList Post(const Dialect& sql, const Table& lines, const QString& conditio
 /// The statements that undo `Post`.
 QStringList Unpost(const Dialect& sql, const Table& lines, const QString& condition);
 
-/// What a count line that is being inserted must add to the balance to make it the counted quantity.
-QString FirstAdjustment(const Dialect& sql, const Table& lines);
-
-/// The adjustment of a count line that is being updated, after its old one was undone. In the same place it changes
-/// by as much as the counted quantity, so that what has moved since the count stays moved; elsewhere it counts anew.
-QString ChangedAdjustment(const Dialect& sql, const Table& lines);
+/// What the database itself stores in a count line's book quantity, book amount or adjustment (by `role`) when the
+/// line is inserted or updated. The book quantity is the balance that the line replaced when it was booked: on insert,
+/// and on an update that moves it to other goods or another warehouse. An update in the same place keeps it and
+/// changes the adjustment by as much as the counted quantity, so that what has moved since the count stays moved. So
+/// counted minus book is what the line moved.
+QString CountFigure(const Dialect& sql, const Table& lines, Role role, Procedure::Action action);
 
 } // namespace tamvo::schema

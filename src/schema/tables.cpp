@@ -12,6 +12,9 @@ Column Flag(const char* name)                         { return {name, Type::Flag
 Column Kind(const char* name)                         { return {name, Type::Flag, Role::Kind}; }
 Column Number(const char* name)                       { return {name, Type::Number}; }
 Column Quantity(const char* name)                     { return {name, Type::Number, Role::Quantity}; }
+Column Price(const char* name)                        { return {name, Type::Number, Role::Price}; }
+Column Book(const char* name)                         { return {name, Type::Number, Role::Book}; }
+Column BookAmount(const char* name)                   { return {name, Type::Number, Role::BookAmount}; }
 Column Counted(const char* name)                      { return {name, Type::Number, Role::Counted}; }
 Column Fulfilled(const char* name)                    { return {name, Type::Figure, Role::Fulfilled}; }
 Column Adjustment(const char* name)                   { return {name, Type::Figure, Role::Adjustment}; }
@@ -61,50 +64,50 @@ const std::vector<Table>& Tables()
         // Sales orders
         Document("XSSODH",
                  {Key("XSSODHDOCNO", "订单编号已经存在！"), Text("XSSODHDAT"), Reference("XSSODH_KHNO", "KHREC")}),
-        Document("XSSOD", {Header("XSSOD_XSSODHNO", "XSSODHREC"), Goods("XSSOD_HWBMNO"), Number("XSSODQTY"),
-                           Number("XSSODPRICE"), Number("XSSODAMT"), Fulfilled("XSSODOQTY"), Text("XSSODDDAT"),
-                           Text("XSSODBZ")}),
+        Document("XSSOD",
+                 {Header("XSSOD_XSSODHNO", "XSSODHREC"), Goods("XSSOD_HWBMNO"), Number("XSSODQTY"), Price("XSSODPRICE"),
+                  Number("XSSODAMT"), Fulfilled("XSSODOQTY"), Text("XSSODDDAT"), Text("XSSODBZ")}),
 
         // Sales deliveries and returns
         Document("XSFHDH", {Kind("XSFHDHTYPE"), Key("XSFHDHDOCNO", "发货单号已经存在！"), Text("XSFHDHDAT"),
                             Reference("XSFHDH_KHNO", "KHREC")}),
         Document("XSFHD", {Header("XSFHD_XSFHDHNO", "XSFHDHREC"), OrderLine("XSFHD_XSSODNO", "XSSODREC"),
-                           Goods("XSFHD_HWBMNO"), OutOf("XSFHD_HWCKNO"), Quantity("XSFHDQTY"), Number("XSFHDPRICE"),
+                           Goods("XSFHD_HWBMNO"), OutOf("XSFHD_HWCKNO"), Quantity("XSFHDQTY"), Price("XSFHDPRICE"),
                            Number("XSFHDAMT"), Text("XSFHDBZ")}),
 
         // Purchase orders
         Document("CGPODH",
                  {Key("CGPODHDOCNO", "订单编号已经存在！"), Text("CGPODHDAT"), Reference("CGPODH_KHNO", "KHREC")}),
-        Document("CGPOD", {Header("CGPOD_CGPODHNO", "CGPODHREC"), Goods("CGPOD_HWBMNO"), Number("CGPODQTY"),
-                           Number("CGPODPRICE"), Number("CGPODAMT"), Fulfilled("CGPODIQTY"), Text("CGPODDDAT"),
-                           Text("CGPODBZ")}),
+        Document("CGPOD",
+                 {Header("CGPOD_CGPODHNO", "CGPODHREC"), Goods("CGPOD_HWBMNO"), Number("CGPODQTY"), Price("CGPODPRICE"),
+                  Number("CGPODAMT"), Fulfilled("CGPODIQTY"), Text("CGPODDDAT"), Text("CGPODBZ")}),
 
         // Purchase receipts and returns
         Document("CGSHDH", {Kind("CGSHDHTYPE"), Key("CGSHDHDOCNO", "收货单号已经存在！"), Text("CGSHDHDAT"),
                             Reference("CGSHDH_KHNO", "KHREC")}),
         Document("CGSHD", {Header("CGSHD_CGSHDHNO", "CGSHDHREC"), OrderLine("CGSHD_CGPODNO", "CGPODREC"),
-                           Goods("CGSHD_HWBMNO"), Into("CGSHD_HWCKNO"), Quantity("CGSHDQTY"), Number("CGSHDPRICE"),
+                           Goods("CGSHD_HWBMNO"), Into("CGSHD_HWCKNO"), Quantity("CGSHDQTY"), Price("CGSHDPRICE"),
                            Number("CGSHDAMT"), Text("CGSHDBZ")}),
 
         // Transfers
         Document("KCDBDH", {Key("KCDBDHDOCNO", "调拨单号已经存在！"), Text("KCDBDHDAT")}),
         Document("KCDBD", {Header("KCDBD_KCDBDHNO", "KCDBDHREC"), Goods("KCDBD_HWBMNO"), OutOf("KCDBD_FROMHWCKNO"),
-                           Into("KCDBD_TOHWCKNO"), Quantity("KCDBDQTY"), Number("KCDBDPRICE"), Number("KCDBDAMT"),
+                           Into("KCDBD_TOHWCKNO"), Quantity("KCDBDQTY"), Price("KCDBDPRICE"), Number("KCDBDAMT"),
                            Text("KCDBDBZ")}),
 
         // Counts. A line keeps its own copy of the warehouse, so that it knows where to undo its adjustment.
         Document("KCPDDH",
                  {Key("KCPDDHDOCNO", "盘点单号已经存在！"), Text("KCPDDHDAT"), Reference("KCPDDH_HWCKNO", "HWCKREC")}),
-        Document("KCPDD", {Header("KCPDD_KCPDDHNO", "KCPDDHREC"), Into("KCPDD_HWCKNO"), Goods("KCPDD_HWBMNO"),
-                           Number("KCPDDQTY1"), Counted("KCPDDQTY2"), Number("KCPDDPRICE"), Number("KCPDDAMT1"),
-                           Number("KCPDDAMT2"), Reference("KCPDD_HWPDRCNO", "HWPDRCREC"), Text("KCPDDBZ"),
-                           Adjustment("KCPDDADJQTY")}),
+        Document("KCPDD",
+                 {Header("KCPDD_KCPDDHNO", "KCPDDHREC"), Into("KCPDD_HWCKNO"), Goods("KCPDD_HWBMNO"), Book("KCPDDQTY1"),
+                  Counted("KCPDDQTY2"), Price("KCPDDPRICE"), BookAmount("KCPDDAMT1"), Number("KCPDDAMT2"),
+                  Reference("KCPDD_HWPDRCNO", "HWPDRCREC"), Text("KCPDDBZ"), Adjustment("KCPDDADJQTY")}),
 
         // Scrap
         Document("KCBFDH",
                  {Key("KCBFDHDOCNO", "报废单号已经存在！"), Text("KCBFDHDAT"), Reference("KCBFDH_HWCKNO", "HWCKREC")}),
         Document("KCBFD", {Header("KCBFD_KCBFDHNO", "KCBFDHREC"), OutOf("KCBFD_HWCKNO"), Goods("KCBFD_HWBMNO"),
-                           Quantity("KCBFDQTY"), Number("KCBFDPRICE"), Number("KCBFDAMT"),
+                           Quantity("KCBFDQTY"), Price("KCBFDPRICE"), Number("KCBFDAMT"),
                            Reference("KCBFD_HWBFRCNO", "HWBFRCREC"), Text("KCBFDBZ")}),
     };
     return tables;

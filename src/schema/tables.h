@@ -10,7 +10,7 @@ namespace tamvo::schema {
 enum class Type {
     Flag,     ///< a 16-bit integer
     Identity, ///< a positive whole number, which travels as a double
-    Number,   ///< a double, stored as it was sent
+    Number,   ///< a double, stored rounded to six decimals
     Figure,   ///< a quantity that the database adds up, exact to six decimals
     Text,     ///< text of any length, compared without regard to letter case
     Key,      ///< text that is unique in its table, likewise compared
@@ -20,10 +20,13 @@ enum class Type {
 enum class Role {
     // Given to the insert and to the update.
     Value,
-    Reference, ///< a master record, which cannot be deleted while this row exists
-    Goods,     ///< the reference to a line's goods
-    Quantity,  ///< how much stock a line moves
-    Counted,   ///< the balance that a count line sets
+    Reference,  ///< a master record, which cannot be deleted while this row exists
+    Goods,      ///< the reference to a line's goods
+    Quantity,   ///< how much stock a line moves
+    Price,      ///< a line's unit price
+    Book,       ///< the balance that a count line replaced, which the database fills in
+    BookAmount, ///< the book quantity's value at the line's price, likewise
+    Counted,    ///< the balance that a count line sets
 
     // Given to the insert only.
     Kind,      ///< 1 or 2; a document of kind 2 is a return, whose lines move the other way

@@ -54,6 +54,30 @@ TEST(NumberText, NumbersAreWrittenAsPlainDecimalsOfFifteenDigits)
         EXPECT_EQ(NumberToText(number), text);
 }
 
+TEST(NumberText, AFigureIsRoundedOnceHalfAwayFromZeroToSixDecimalsAsItsDigitsRead)
+{
+    const std::pair<double, double> cases[] = {
+        {123456789.1234565, 123456789.123456}, // fifteen digits end in 6, below the half
+        {0.0078125, 0.007813},                 // a half exactly
+        {-0.0078125, -0.007813},
+        {0.0000005, 0.000001}, // a half as the digits read, a little less in binary
+        {1.0000005, 1.000001},
+        {2.49999949999, 2.499999},
+        {0.0000004999, 0},
+        {-0.0000001, 0},
+        {999999999.9999995, 1e9},
+        {0.1 + 0.2, 0.3},
+        {12.5, 12.5},
+        {1e20, 1e20},
+        {5e-324, 0},
+    };
+    for (const auto& [number, rounded] : cases) {
+        EXPECT_EQ(RoundToSixDecimals(number), rounded) << number;
+        EXPECT_FALSE(std::signbit(RoundToSixDecimals(number)) && rounded == 0) << number;
+    }
+    EXPECT_TRUE(std::isinf(RoundToSixDecimals(HUGE_VAL)));
+}
+
 TEST(DateText, StoredDatesAreReadLenientlyAndWrittenInOneForm)
 {
     for (const char* text : {"2024-02-09", "2024-2-9", "2024/2/9", "20240209", " 2024-02-09 13:05:00"})

@@ -59,9 +59,11 @@ TEST_P(DatabaseLayer, DoublesComeBackBitForBit)
     for (int exponent = -120; exponent < 0; ++exponent)
         numbers.push_back(std::ldexp(static_cast<double>(random()), exponent));
 
+    // Written past the procedures, which round to six decimals.
     const Note order(SalesOrder);
+    const double no = order.Add({0});
     for (const double number : numbers) {
-        const double no = order.Add({number});
+        gConn->Execute("UPDATE XSSODREC SET XSSODQTY=? WHERE XSSODNO=?", {number, no});
         EXPECT_EQ(gConn->Execute("SELECT XSSODQTY FROM XSSODREC WHERE XSSODNO=?", {no}).Field(0).Number(), number);
     }
     EXPECT_EQ(Refusal([&] { order.Add({std::nan("")}); }), "数值超出范围！");
@@ -103,11 +105,19 @@ TEST_P(DatabaseLayer, ComparisonsAndOrderIgnoreLetterCaseAtAnyLength)
     EXPECT_EQ(Sql("SELECT HWBMCODE FROM HWBMREC WHERE HWBMCODE<'c' ORDER BY HWBMCODE"),
               (Table{{"A1"}, {"A2"}, {"a3"}, {"B1"}}));
 
-    const bool limited = GetParam() != Engine::Embedded;
-    EXPECT_EQ(Refusal([] {
-                  Call("HWCKREC_INSERT", {QString(401, u'库'), 0});
-              }),
-              limited ? "编码、名称或单号过长，不能存盘！" : "");
+    // Both engines take the same keys, so that a file's data can always move to a server.
+    const QString tooLong(401, u'库');
+    const std::pair<QString, Values> calls[] = {
+        {"HWCKREC_INSERT", {tooLong, 0}},
+        {"HWBMREC_INSERT", {tooLong, "", "", 0}},
+        {"HWBMREC_UPDATE", {1, QString(400, 'Q') + "x", "", "", 0}},
+        {"KCPDDHREC_INSERT", {tooLong, "2024-03-01", 1}},
+    };
+    const Table before = Everything();
+    for (const auto& [procedure, inputs] : calls)
+        EXPECT_EQ(Refusal([&] { Call(procedure, inputs); }), "编码、名称或单号过长，不能存盘！")
+            << procedure.toStdString();
+    EXPECT_EQ(Everything(), before);
 }
 
 TEST_P(DatabaseLayer, CallsInOneTransactionStandOrFallTogether)

@@ -15,6 +15,9 @@ struct Signature {
     QString columns;
     Values inserted;
     Values updated;
+    /// What the columns hold after the insert and the update, where that is not what was given.
+    Values insertedAs = {};
+    Values updatedAs = {};
 };
 
 // clang-format off
@@ -43,7 +46,10 @@ const Signature Signatures[] = {
     {"KcPddh", "", {}, "KCPDDHDOCNO,KCPDDHDAT,KCPDDH_HWCKNO", {"a", "b", 1}, {"c", "d", 2}},
     {"KcPdd", "KCPDD_KCPDDHNO,", {1},
      "KCPDD_HWCKNO,KCPDD_HWBMNO,KCPDDQTY1,KCPDDQTY2,KCPDDPRICE,KCPDDAMT1,KCPDDAMT2,KCPDD_HWPDRCNO,KCPDDBZ",
-     {2, 4, 5, 6, 7, 8, 9, 3, "a"}, {1, 3, 10, 11, 12, 13, 14, 2, "b"}},
+     {2, 4, 5, 6, 7, 8, 9, 3, "a"}, {1, 3, 10, 11, 12, 13, 14, 2, "b"},
+     // The database books the balance that it replaces: none at first, then the 8 that the transfer above moved in,
+     // at the price of 12.
+     {2, 4, 0, 6, 7, 0, 9, 3, "a"}, {1, 3, 8, 11, 12, 96, 14, 2, "b"}},
     {"KcBfdh", "", {}, "KCBFDHDOCNO,KCBFDHDAT,KCBFDH_HWCKNO", {"a", "b", 1}, {"c", "d", 2}},
     {"KcBfd", "KCBFD_KCBFDHNO,", {1}, "KCBFD_HWCKNO,KCBFD_HWBMNO,KCBFDQTY,KCBFDPRICE,KCBFDAMT,KCBFD_HWBFRCNO,KCBFDBZ",
      {2, 4, 5, 6, 7, 3, "a"}, {1, 3, 8, 9, 10, 2, "b"}},
@@ -84,9 +90,10 @@ TEST_P(Procedures, EveryParameterReachesItsColumnAndNoIdentityIsIssuedTwice)
     for (const Signature& table : Signatures) {
         SCOPED_TRACE(table.prefix.toStdString());
         const double no = issued[table.prefix] = Call(table.prefix + "REC_INSERT", table.fixed + table.inserted);
-        EXPECT_EQ(Stored(table, no), Table{Texts(table.fixed + table.inserted)});
+        const auto as = [](const Values& given, const Values& stored) { return stored.empty() ? given : stored; };
+        EXPECT_EQ(Stored(table, no), Table{Texts(table.fixed + as(table.inserted, table.insertedAs))});
         Call(table.prefix + "REC_UPDATE", Values{no} + table.updated);
-        EXPECT_EQ(Stored(table, no), Table{Texts(table.fixed + table.updated)});
+        EXPECT_EQ(Stored(table, no), Table{Texts(table.fixed + as(table.updated, table.updatedAs))});
     }
 
     for (const Signature& table : Signatures | std::views::reverse) {

@@ -22,6 +22,7 @@ protected:
 
     static constexpr const char* InUse = "该资料已被单据或库存使用，不能删除！";
     static constexpr const char* Gone = "该记录已被删除，不能存盘！";
+    static constexpr const char* SecondCount = "同一货物在一张盘点单中只能有一行！";
 };
 ON_BOTH_DATABASES(DatabaseRefusals);
 
@@ -98,12 +99,44 @@ TEST_P(DatabaseRefusals, ADuplicateInAnyLetterCaseGetsItsOwnMessage)
     EXPECT_EQ(Sql("SELECT HWBMCODE FROM HWBMREC WHERE HWBMNO=1"), Table{{"a1"}}) << "a row is not its own duplicate";
 }
 
+TEST_P(DatabaseRefusals, ACountNoteCountsEachGoodsOnce)
+{
+    const Note count(Count);
+    const double first = count.Add({.quantity = 150, .goods = 2});
+    EXPECT_EQ(Refused([&] { count.Add({.quantity = 130, .goods = 2}); }), SecondCount);
+    const double second = count.Add({.quantity = 8, .goods = 1});
+    EXPECT_EQ(Refused([&] { count.Change(second, {.quantity = 8, .goods = 2}); }), SecondCount);
+    EXPECT_EQ(Refused([&] { count.Change(first, {.quantity = 150, .goods = 1}); }), SecondCount) << "an exchange";
+    EXPECT_EQ(Refusal([&] { count.Change(first, {.quantity = 150, .goods = 3}); }), "");
+    EXPECT_EQ(Refusal([&] { count.Change(second, {.quantity = 8, .goods = 2}); }), "") << "once the goods is free";
+    EXPECT_EQ(Refusal([] { Note(Count).Add({.quantity = 1, .goods = 2}); }), "") << "another note counts it again";
+}
+
+TEST_P(DatabaseRefusals, TwoLinesOfOneGoodsStoredBeforeTheRuleAreMendedByDeletingOne)
+{
+    const Note count(Count);
+    count.Add({.quantity = 150, .goods = 2});
+    Sql("INSERT INTO KCPDDREC (KCPDD_KCPDDHNO,KCPDD_HWCKNO,KCPDD_HWBMNO,KCPDDQTY1,KCPDDQTY2,KCPDD_HWPDRCNO,"
+        "KCPDDADJQTY) SELECT KCPDD_KCPDDHNO,KCPDD_HWCKNO,KCPDD_HWBMNO,150,130,KCPDD_HWPDRCNO,-20 FROM KCPDDREC");
+    Sql("UPDATE HWKCREC SET HWKCOQTY=20,HWKCQTY=130");
+    const Table lines = Sql("SELECT KCPDDNO FROM KCPDDREC ORDER BY KCPDDNO");
+    ASSERT_EQ(lines.size(), 2);
+
+    EXPECT_EQ(Refused([&] { count.Change(lines[1][0].toDouble(), {.quantity = 140, .goods = 2}); }), SecondCount);
+    count.Remove(lines[0][0].toDouble());
+    EXPECT_EQ(Stock("原料库", "A2"), "0 20 -20") << "the first line's count of 150 is undone";
+    count.Change(lines[1][0].toDouble(), {.quantity = 140, .goods = 2});
+    EXPECT_EQ(Stock("原料库", "A2"), "0 10 -10");
+}
+
 TEST_P(DatabaseRefusals, ABarCodeIsNoQuantityOfStock)
 {
     for (const Kind kind : {Receipt, SalesReturn, Transfer, Count, Scrap}) {
         const Note note(kind);
         const double line = note.Add({999999999.999999});
-        EXPECT_EQ(Refused([&] { note.Add({1e9}); }), "数量过大，不能存盘！") << kind;
+        EXPECT_EQ(Refused([&] { note.Add({.quantity = 1e9, .goods = 2}); }), "数量过大，不能存盘！") << kind;
+        EXPECT_EQ(Refused([&] { note.Add({.quantity = 999999999.9999995, .goods = 2}); }), "数量过大，不能存盘！")
+            << "rounded to six decimals first";
         EXPECT_EQ(Refused([&] { note.Change(line, {-6901234567892}); }), "数量过大，不能存盘！") << kind;
     }
     EXPECT_EQ(Refusal([] { Note(SalesOrder).Add({1e9}); }), "") << "an order moves no stock";

@@ -42,7 +42,7 @@ TEST_P(StockRules, EachKindOfLineMovesItsWayUntilItsDocumentIsDeleted)
         note.Change(line, {5});
         EXPECT_EQ(Everything(), before);
 
-        note.Add({2});
+        note.Add({.quantity = 2, .goods = 2});
         note.Delete();
         EXPECT_EQ(Stock("原料库", "A1"), "0 0 0");
         EXPECT_EQ(Stock("成品库", "A1"), "0 0 0");
@@ -62,6 +62,34 @@ TEST_P(StockRules, FiguresAreExactToSixDecimals)
     receipt.Add({0.0000014});
     receipt.Remove(huge);
     EXPECT_EQ(Stock("原料库", "A1"), "0.300001 0.3 0.000001");
+}
+
+TEST_P(StockRules, AFigureWithMoreThanSixDecimalsIsRoundedOnceAndTheLineAndTheStockAgree)
+{
+    const struct {
+        double typed;
+        const char* stored;
+    } cases[] = {
+        {123456789.1234565, "123456789.123456"}, // its fifteen digits end in 6, and it is below the half
+        {0.0078125, "0.007813"},                 // a half exactly, away from zero
+        {0.0000005, "0.000001"},
+        {1.0000005, "1.000001"},
+        {2.49999949999, "2.499999"},
+        {7.1234564999999, "7.123456"},
+        {0.0000004999, "0"},
+    };
+    const Note receipt(Receipt);
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(stored);
+        const double line = receipt.Add({typed});
+        EXPECT_EQ(Sql("SELECT CGSHDQTY FROM CGSHDREC WHERE CGSHDNO=?", {line}), Table{{stored}});
+        EXPECT_EQ(Stock("原料库", "A1"), QString("%1 0 %1").arg(stored));
+        receipt.Remove(line);
+    }
+
+    const double header = Sql("SELECT MAX(CGSHDHNO) FROM CGSHDHREC").front().front().toDouble();
+    Call("CGSHDREC_INSERT", {header, 0, 2, 1, 3, 2.0000005, 6.0000015, ""});
+    EXPECT_EQ(Sql("SELECT CGSHDPRICE,CGSHDAMT FROM CGSHDREC"), (Table{{"2.000001", "6.000002"}}));
 }
 
 TEST_P(StockRules, ACountSetsTheBalanceAndLaterMovesStayMoved)
@@ -122,6 +150,26 @@ TEST_P(StockRules, OrderLinesFollowTheLinesThatReferToThem)
 
 namespace {
 
+constexpr const char* SecondCount = "同一货物在一张盘点单中只能有一行！";
+
+qint64 Millionths(double quantity)
+{
+    return std::llround(quantity * 1e6);
+}
+
+QString Figures(qint64 received, qint64 issued)
+{
+    QStringList texts;
+    for (const qint64 figure : {received, issued, received - issued})
+        texts << NumberToText(static_cast<double>(figure) / 1e6);
+    return texts.join(' ');
+}
+
+bool IsOrder(Kind kind)
+{
+    return kind == SalesOrder || kind == PurchaseOrder;
+}
+
 /// The stock as an accountant would work it out: from the lines that exist, in whole millionths.
 class Ledger {
 public:
@@ -137,7 +185,7 @@ public:
 
     void Enter(Entry entry)
     {
-        entry.adjustment = Millionths(entry.line) - Figures(entry.line.warehouse, entry.line.goods).Balance();
+        entry.adjustment = Millionths(entry.line.quantity) - Figures(entry.line.warehouse, entry.line.goods).Balance();
         entries.push_back(entry);
     }
 
@@ -146,19 +194,26 @@ public:
         Entry& entry = entries[index];
         const bool samePlace = entry.line.goods == line.goods && entry.line.warehouse == line.warehouse;
         if (samePlace)
-            entry.adjustment += Millionths(line) - Millionths(entry.line);
+            entry.adjustment += Millionths(line.quantity) - Millionths(entry.line.quantity);
         else
-            entry.adjustment = Millionths(line) - Figures(line.warehouse, line.goods).Balance();
+            entry.adjustment = Millionths(line.quantity) - Figures(line.warehouse, line.goods).Balance();
         entry.line = line;
     }
+
+    /// Whether another count line of the note already holds the goods.
+    bool Counts(std::size_t note, int goods, const Entry* besides = nullptr) const
+    {
+        return std::ranges::any_of(entries, [&](const Entry& each) {
+            return &each != besides && each.kind == Count && each.note == note && each.line.goods == goods;
+        });
+    }
+
+    qint64 Balance(int warehouse, int goods) const { return Figures(warehouse, goods).Balance(); }
 
     QString Stock(int warehouse, int goods) const
     {
         const Totals totals = Figures(warehouse, goods);
-        QStringList texts;
-        for (const qint64 figure : {totals.received, totals.issued, totals.Balance()})
-            texts << NumberToText(static_cast<double>(figure) / 1e6);
-        return texts.join(' ');
+        return notes::Figures(totals.received, totals.issued);
     }
 
 private:
@@ -168,26 +223,64 @@ private:
         qint64 Balance() const { return received - issued; }
     };
 
-    static qint64 Millionths(const Line& line) { return std::llround(line.quantity * 1e6); }
-
     Totals Figures(int warehouse, int goods) const
     {
         Totals totals;
         for (const auto& [kind, note, no, line, adjustment] : entries) {
-            if (line.goods != goods)
+            if (line.goods != goods || IsOrder(kind))
                 continue;
             if (kind == Transfer && line.target == warehouse)
-                totals.received += Millionths(line);
+                totals.received += Millionths(line.quantity);
             if (line.warehouse != warehouse)
                 continue;
             if (kind == Count)
                 (adjustment > 0 ? totals.received : totals.issued) += std::abs(adjustment);
             else
-                (kind == Receipt || kind == SalesReturn ? totals.received : totals.issued) += Millionths(line);
+                (kind == Receipt || kind == SalesReturn ? totals.received : totals.issued) += Millionths(line.quantity);
         }
         return totals;
     }
 };
+
+/// Received, issued and balance of each warehouse and goods as the stored lines explain them, a count line by its
+/// counted minus its book quantity.
+QString Explained(int warehouse, int goods)
+{
+    const Table moves =
+        Sql("SELECT Q FROM ("
+            " SELECT CGSHD_HWCKNO AS W,CGSHD_HWBMNO AS G,CASE CGSHDHTYPE WHEN 1 THEN CGSHDQTY ELSE -CGSHDQTY END AS Q"
+            "  FROM CGSHDREC,CGSHDHREC WHERE CGSHDHNO=CGSHD_CGSHDHNO"
+            " UNION ALL SELECT XSFHD_HWCKNO,XSFHD_HWBMNO,CASE XSFHDHTYPE WHEN 1 THEN -XSFHDQTY ELSE XSFHDQTY END"
+            "  FROM XSFHDREC,XSFHDHREC WHERE XSFHDHNO=XSFHD_XSFHDHNO"
+            " UNION ALL SELECT KCDBD_FROMHWCKNO,KCDBD_HWBMNO,-KCDBDQTY FROM KCDBDREC"
+            " UNION ALL SELECT KCDBD_TOHWCKNO,KCDBD_HWBMNO,KCDBDQTY FROM KCDBDREC"
+            " UNION ALL SELECT KCPDD_HWCKNO,KCPDD_HWBMNO,KCPDDQTY2-KCPDDQTY1 FROM KCPDDREC"
+            " UNION ALL SELECT KCBFD_HWCKNO,KCBFD_HWBMNO,-KCBFDQTY FROM KCBFDREC) MOVES WHERE W=? AND G=?",
+            {warehouse, goods});
+    qint64 received = 0;
+    qint64 issued = 0;
+    for (const QStringList& move : moves) {
+        const qint64 quantity = Millionths(move.front().toDouble());
+        (quantity > 0 ? received : issued) += std::abs(quantity);
+    }
+    return Figures(received, issued);
+}
+
+/// The order lines whose delivered or received quantity is not the sum of the lines that refer to them.
+Table UnexplainedOrderLines()
+{
+    Table wrong;
+    for (const auto& [order, line, header, fulfilled] :
+         {std::array{"XSSOD", "XSFHD", "XSFHDH", "XSSODOQTY"}, std::array{"CGPOD", "CGSHD", "CGSHDH", "CGPODIQTY"}}) {
+        const Table rows = Sql(QString("SELECT %1NO,%4,COALESCE((SELECT SUM(CASE %3TYPE WHEN 1 THEN %2QTY ELSE -%2QTY "
+                                       "END) FROM %2REC,%3REC WHERE %3NO=%2_%3NO AND %2_%1NO=%1NO),0) FROM %1REC")
+                                   .arg(order, line, header, fulfilled));
+        std::ranges::copy_if(rows, std::back_inserter(wrong), [](const QStringList& row) {
+            return Millionths(row[1].toDouble()) != Millionths(row[2].toDouble());
+        });
+    }
+    return wrong;
+}
 
 } // namespace
 
@@ -200,24 +293,64 @@ TEST_P(StockRules, ARandomRunAgreesWithALedgerAfterEveryStep)
         return Line{quantity, 1 + below(3), 1 + below(2), 1 + below(2)};
     };
 
-    const std::array kinds{Receipt, PurchaseReturn, Delivery, SalesReturn, Transfer, Count, Count, Scrap};
+    const std::array kinds{Receipt, PurchaseReturn, Delivery, SalesReturn, Transfer,
+                           Count,   Count,          Scrap,    SalesOrder,  PurchaseOrder};
     std::vector<Note> notes(kinds.begin(), kinds.end());
     Ledger ledger;
-    for (int step = 0; step < 600; ++step) {
-        const int action = ledger.entries.empty() ? 0 : below(20);
+    // A receipt or delivery refers to a line of its kind of order half of the time.
+    const auto orderLineFor = [&](Kind kind) {
+        const Kind order = kind == Receipt || kind == PurchaseReturn ? PurchaseOrder : SalesOrder;
+        std::vector<double> lines;
+        for (const Ledger::Entry& entry : ledger.entries) {
+            if (entry.kind == order)
+                lines.push_back(entry.no);
+        }
+        return lines.empty() || below(2) ? 0 : lines[below(lines.size())];
+    };
+    const auto enter = [&](std::size_t note, Line line) {
+        const Kind kind = kinds[note];
+        if (kind <= SalesReturn)
+            line.orderLine = orderLineFor(kind);
+        if (kind == Count && ledger.Counts(note, line.goods))
+            EXPECT_EQ(Refusal([&] { notes[note].Add(line); }), SecondCount);
+        else
+            ledger.Enter({kind, note, notes[note].Add(line), line});
+    };
+
+    for (int step = 0; step < 800; ++step) {
+        const int action = ledger.entries.empty() ? 0 : below(24);
         const Line line = anyLine();
         if (action < 10) {
-            const std::size_t note = below(notes.size());
-            ledger.Enter({kinds[note], note, notes[note].Add(line), line});
+            enter(below(notes.size()), line);
+        } else if (action < 12) {
+            // A count line is typed with the balance of that moment as its book quantity, and a receipt is saved
+            // elsewhere before the count is.
+            const std::size_t count = 5 + below(2);
+            Line typed = line;
+            typed.bookQuantity = static_cast<double>(ledger.Balance(line.warehouse, line.goods)) / 1e6;
+            enter(0, Line{1.0 + below(5), line.goods, line.warehouse});
+            enter(count, typed);
         } else {
             const int index = below(ledger.entries.size());
             const Ledger::Entry entry = ledger.entries[index];
-            if (action < 17) {
+            if (action < 21) {
                 Line changed = action < 14 ? line : entry.line;
                 changed.quantity = line.quantity;
-                notes[entry.note].Change(entry.no, changed);
-                ledger.Change(index, changed);
-            } else if (action < 19) {
+                if (action < 16 && entry.kind == Count) {
+                    // The goods of another line of the note, as when two lines exchange their goods
+                    for (const Ledger::Entry& other : ledger.entries) {
+                        if (other.kind == Count && other.note == entry.note && other.line.goods != entry.line.goods)
+                            changed.goods = other.line.goods;
+                    }
+                }
+                if (entry.kind == Count && ledger.Counts(entry.note, changed.goods, &ledger.entries[index])) {
+                    EXPECT_EQ(Refusal([&] { notes[entry.note].Change(entry.no, changed); }), SecondCount)
+                        << "step " << step;
+                } else {
+                    notes[entry.note].Change(entry.no, changed);
+                    ledger.Change(index, changed);
+                }
+            } else if (action < 23) {
                 notes[entry.note].Remove(entry.no);
                 ledger.entries.erase(ledger.entries.begin() + index);
             } else {
@@ -227,10 +360,14 @@ TEST_P(StockRules, ARandomRunAgreesWithALedgerAfterEveryStep)
         }
 
         for (int warehouse = 1; const char* name : {"原料库", "成品库"}) {
-            for (int goods = 1; const char* code : {"A1", "A2", "B1"})
-                ASSERT_EQ(Stock(name, code), ledger.Stock(warehouse, goods++)) << "step " << step;
+            for (int goods = 1; const char* code : {"A1", "A2", "B1"}) {
+                const QString stock = Stock(name, code);
+                ASSERT_EQ(stock, ledger.Stock(warehouse, goods)) << "step " << step;
+                ASSERT_EQ(stock, Explained(warehouse, goods++)) << "step " << step;
+            }
             ++warehouse;
         }
+        ASSERT_EQ(UnexplainedOrderLines(), Table{}) << "step " << step;
     }
 }
 

@@ -18,11 +18,30 @@ using testing::SizeIs;
 /// Which of a field's two values.
 enum Stage { Entered, Changed };
 
+/// The value of the stage, or for a value that a document takes once and a line after the first, a goods code of
+/// its own, which is created on first use.
+QString ValueOf(const Field& field, const Record& record, Stage stage)
+{
+    const QString& value = field.values[stage];
+    if (!field.oncePerDocument)
+        return value;
+    const auto& line = static_cast<const DocumentLine&>(record);
+    const LineCollection& lines = line.Header().Lines();
+    const auto found = std::ranges::find(lines, &record, &std::shared_ptr<Record>::get);
+    const auto position = found - lines.begin();
+    if (position == 0)
+        return value;
+    const QString own = value + '-' + QString::number(position);
+    if (Sql("SELECT 1 FROM HWBMREC WHERE HWBMCODE=?", {own}).empty())
+        Call("HWBMREC_INSERT", {own, "货物" + own, "个", 0});
+    return own;
+}
+
 void Fill(Record& record, const Side& side, Stage stage)
 {
     for (const Field& field : side.fields) {
         if (field.feeds)
-            field.feeds(record, field.values[stage]);
+            field.feeds(record, ValueOf(field, record, stage));
     }
 }
 
@@ -36,7 +55,7 @@ void ExpectStored(const Record& record, const Side& side, Stage stage)
                       {IdentityValue(record.No())}),
                   Table{{field.shows(record)}});
         if (!field.values.empty()) {
-            EXPECT_EQ(field.shows(record), field.values[stage]);
+            EXPECT_EQ(field.shows(record), ValueOf(field, record, stage));
         }
     }
 }
@@ -241,7 +260,9 @@ TEST_P(EmbeddedDocumentModel, AFailedLoadIsTriedAgainOnTheNextUse)
     EXPECT_NE(refusalWithoutGoods([&] { header.Lines(); }), "");
     auto& line = static_cast<DocumentLine&>(header.Lines().Item(2));
     EXPECT_NE(refusalWithoutGoods([&] { line.Hwbm(); }), "");
-    EXPECT_EQ(line.Hwbm().HwBmCode(), "B1");
+    const Field& goods =
+        *std::ranges::find_if(family.line.fields, [](const Field& field) { return field.column.contains("HWBMCODE"); });
+    EXPECT_EQ(line.Hwbm().HwBmCode(), ValueOf(goods, line, Entered));
 }
 
 TEST_P(DocumentModel, ListsGoByNumberAndLinesByEntry)
@@ -536,7 +557,7 @@ TEST_P(DocumentClasses, SettersTrimOnlyToTestForBlank)
     EXPECT_EQ(header.XsSodhDat(), " 今天 ");
 }
 
-TEST_P(DocumentClasses, NumbersAreKeptToTheLastBitOrRefused)
+TEST_P(DocumentClasses, NumbersAreRoundedOnceToSixDecimalsAndKeptSoOrRefused)
 {
     const Documents orders(SalesOrders());
     auto& header = static_cast<XsSodh&>(orders.Store(1));
@@ -551,11 +572,14 @@ TEST_P(DocumentClasses, NumbersAreKeptToTheLastBitOrRefused)
         EXPECT_EQ(Refusal([&] { line.SetXsSodPrice(price); }), "数值超出范围！");
     header.Save();
 
+    // The line holds what the database stores, to the last bit.
     XsSod loaded;
     loaded.Requery(line.XsSodNo());
-    EXPECT_EQ(loaded.XsSodQty(), 10.0 / 3);
-    EXPECT_EQ(loaded.XsSodPrice(), 0.1 + 0.2);
-    EXPECT_EQ(loaded.XsSodAmt(), 10.0 / 3 * (0.1 + 0.2));
+    EXPECT_EQ(loaded.XsSodQty(), 3.333333);
+    EXPECT_EQ(loaded.XsSodPrice(), 0.3);
+    EXPECT_EQ(loaded.XsSodAmt(), 1) << "0.9999999 rounded once";
+    EXPECT_EQ(line.XsSodQty(), loaded.XsSodQty());
+    EXPECT_EQ(line.XsSodAmt(), loaded.XsSodAmt());
 }
 
 TEST_P(DocumentClasses, TheBookQuantityAndAmountChangeWithTheGoodsOrNotAtAll)

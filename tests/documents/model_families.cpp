@@ -45,6 +45,14 @@ Field Goods(const QString& column, Feeds feeds)
     return Choice("HWBM", "CODE", column, &DocumentLine::Hwbm, feeds, {"B1", "A2"});
 }
 
+/// A count note counts each goods once.
+Field CountedGoods(const QString& column, Feeds feeds)
+{
+    Field goods = Goods(column, feeds);
+    goods.oncePerDocument = true;
+    return goods;
+}
+
 Field Warehouse(const QString& column, auto getter, Feeds feeds, QStringList names = Warehouses)
 {
     return Choice("HWCK", "MC", column, getter, feeds, names);
@@ -189,7 +197,7 @@ Family Counts()
             Property("KCPDDHSYSTIME",  &KcPddh::KcPddhSysTime),
             Property("KCPDDHNO",       &KcPddh::KcPddhNo)}},
         {"KCPDD", {
-            Goods("KCPDD_HWBMNO",      &KcPdd::SetKcPdd_HwBmCode),
+            CountedGoods("KCPDD_HWBMNO", &KcPdd::SetKcPdd_HwBmCode),
             Property("KCPDDQTY1",      &KcPdd::KcPddQty1),
             Property("KCPDDQTY2",      &KcPdd::KcPddQty2, &KcPdd::SetKcPddQty2, Quantities),
             Choice("HWPDRC", "MC", "KCPDD_HWPDRCNO", &KcPdd::HwPdRc, &KcPdd::SetKcPdd_HwPdrcMc, {"盘点误差", "自然损耗"}),

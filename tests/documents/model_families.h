@@ -17,6 +17,8 @@ struct Field {
     QStringList values = {};
     /// Whether the value is the code or name of a master record, which `shows` reaches through that record.
     bool isReference = false;
+    /// Whether a document takes each value once: its second line and those after it get codes of their own.
+    bool oncePerDocument = false;
 };
 
 /// The headers or the lines of a family.

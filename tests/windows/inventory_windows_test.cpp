@@ -1,12 +1,16 @@
+#include "database/notes.h"
 #include "windows/document_windows.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QUuid>
 
 namespace tamvo::test {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr const char* SecondCount = "同一货物在一张盘点单中只能有一行！";
 
 class CountWindow : public OnBothDatabases {
 protected:
@@ -35,16 +39,113 @@ TEST_P(CountWindow, ReadsTheBookQuantityOnlyWhenTheGoodsCodeChanges)
 
     clerk.Fill("Combo(0)", "成品库");
     clerk.Enter(2, "货物编码", "B1");
-    clerk.Enter(3, "货物编码", "A1");
-    EXPECT_THAT(BookQuantities(), ElementsAre("0", "1.5", "20", ""));
+    clerk.Enter(3, "货物编码", "B1");
+    EXPECT_EQ(clerk.Messages(), SecondCount);
+    EXPECT_THAT(BookQuantities(), ElementsAre("0", "1.5", "0", ""));
+    EXPECT_EQ(clerk.Save(), SecondCount) << "the cell still says B1";
 
-    // Stale book quantities are stored as they are, and do not falsify the stock.
+    // The save books each line against the balance of the note's warehouse that it replaces, and shows it.
     EXPECT_EQ(clerk.DeleteLine(3), "");
     EXPECT_EQ(clerk.Save(), "");
+    EXPECT_THAT(BookQuantities(), ElementsAre("20", "30", ""));
     clerk.Reopen();
-    EXPECT_THAT(BookQuantities(), ElementsAre("0", "1.5", ""));
+    EXPECT_THAT(BookQuantities(), ElementsAre("20", "30", ""));
     EXPECT_THAT(clerk.QueryStock(),
                 ElementsAre("原料库 A1 0 0 10", "原料库 B1 0 0 1.5", "成品库 A1 0 17 3", "成品库 B1 0 26 4"));
+}
+
+TEST_P(CountWindow, ALineStoresTheBalanceThatItReplacedAlsoWhenTheStockMovedSinceItWasTyped)
+{
+    const auto receiveElsewhere = [](int goods, double quantity, int warehouse = 1) {
+        const double header = Call("CGSHDHREC_INSERT", {1, QUuid::createUuid().toString(), "2024-03-01", 3});
+        Call("CGSHDREC_INSERT", {header, 0, goods, warehouse, quantity, 0, 0, ""});
+    };
+    const auto stored = [] { return Sql("SELECT KCPDDQTY1,KCPDDQTY2,KCPDDAMT1 FROM KCPDDREC"); };
+
+    clerk.TypeDocument("P1", {});
+    clerk.Enter(1, "货物编码", "A1");
+    EXPECT_THAT(BookQuantities(), ElementsAre("10", ""));
+    receiveElsewhere(1, 5);
+    clerk.Enter(1, "实盘数量", "14");
+    clerk.Enter(1, "盘点差异原因", "盘点误差");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_THAT(BookQuantities(), ElementsAre("15", ""));
+    EXPECT_EQ(stored(), (Table{{"15", "14", "0"}}));
+    EXPECT_THAT(clerk.QueryStock(),
+                ElementsAre("原料库 A1 5 1 14", "原料库 B1 0 0 1.5", "成品库 A1 0 0 20", "成品库 B1 0 0 30"));
+
+    // Other goods are counted anew, at the save
+    clerk.Enter(1, "货物编码", "B1");
+    EXPECT_THAT(BookQuantities(), ElementsAre("1.5", ""));
+    receiveElsewhere(3, 2);
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_THAT(BookQuantities(), ElementsAre("3.5", ""));
+    EXPECT_EQ(stored(), (Table{{"3.5", "14", "0"}}));
+
+    // and so are they in another warehouse; the same place keeps the book quantity of its count.
+    clerk.Fill("Combo(0)", "成品库");
+    EXPECT_EQ(clerk.Save(), "");
+    receiveElsewhere(3, 1, 2);
+    clerk.Enter(1, "实盘数量", "31");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(BookQuantities(), ElementsAre("30", ""));
+    EXPECT_EQ(stored(), (Table{{"30", "31", "0"}}));
+    EXPECT_THAT(clerk.QueryStock(),
+                ElementsAre("原料库 A1 5 0 15", "原料库 B1 2 0 3.5", "成品库 A1 0 0 20", "成品库 B1 2 0 32"))
+        << "the receipt of 1 since the count stays received";
+}
+
+TEST_P(CountWindow, AFigureOfMoreThanSixDecimalsIsTheSameOnTheLineAndInTheStock)
+{
+    clerk.TypeDocument("P1", {});
+    clerk.Enter(1, "货物编码", "A2");
+    clerk.Enter(1, "实盘数量", "0.0000005");
+    clerk.Enter(1, "盘点差异原因", "盘点误差");
+    clerk.TypeLine(2, SecondLine);
+    clerk.Enter(2, "实盘数量", "123456789.1234565");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.LineColumn("实盘数量"), ElementsAre("0.000001", "123456789.123456", ""));
+    EXPECT_THAT(clerk.QueryStock(),
+                ElementsAre("原料库 A1 0 0 10", "原料库 A2 0.000001 0 0.000001",
+                            "原料库 B1 123456787.623456 0 123456789.123456", "成品库 A1 0 0 20", "成品库 B1 0 0 30"));
+}
+
+TEST_P(CountWindow, StoredLinesCannotExchangeTheirGoods)
+{
+    clerk.TypeDocument("PD004", {});
+    for (int row = 1; const char* goods : {"A1", "A2"}) {
+        clerk.Enter(row, "货物编码", goods);
+        clerk.Enter(row, "实盘数量", row == 1 ? "8" : "190");
+        clerk.Enter(row++, "盘点差异原因", "盘点误差");
+    }
+    clerk.Enter(3, "货物编码", "A1");
+    EXPECT_EQ(clerk.Messages(), SecondCount);
+    EXPECT_EQ(clerk.Cell(3, "货物编码"), "A1") << "the entry row keeps the typing";
+    EXPECT_EQ(clerk.Lines().LastRow(), 3);
+    EXPECT_EQ(clerk.Save(), "") << "the save reads no entry row";
+    clerk.Enter(3, "货物编码", "");
+    const Table before = notes::Everything();
+
+    clerk.Enter(1, "货物编码", "A2");
+    EXPECT_EQ(clerk.Messages(), SecondCount);
+    // By way of a third goods each line is another goods, and the save would book one over the other's stored line.
+    clerk.Enter(1, "货物编码", "B1");
+    clerk.Enter(2, "货物编码", "A1");
+    clerk.Enter(1, "货物编码", "A2");
+    EXPECT_EQ(clerk.Messages(), "");
+    EXPECT_EQ(clerk.Save(), "该货物已在本单另一行存盘，请先删除那一行再改！");
+    EXPECT_EQ(notes::Everything(), before);
+    EXPECT_THAT(clerk.LineColumn("货物编码"), ElementsAre("A2", "A1", ""));
+
+    // Deleting one line lets the other take its goods.
+    EXPECT_EQ(clerk.DeleteLine(1), "");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.LineColumn("货物编码"), ElementsAre("A1", ""));
+    EXPECT_THAT(clerk.QueryStock(),
+                ElementsAre("原料库 A1 180 0 190", "原料库 B1 0 0 1.5", "成品库 A1 0 0 20", "成品库 B1 0 0 30"));
 }
 
 TEST_P(CountWindow, ARefusedWarehouseLeavesTheNoteWithItsOwn)
