@@ -174,11 +174,14 @@ TEST_P(DatabaseLayer, ASessionLeavesNoFileInTheTemporaryFolder)
         }
         return names;
     };
-    const QStringList before = ours();
+    // A dead process of the same number may have left one; it is not this session's.
+    for (const QString& stale : ours())
+        QFile::remove(stale);
+    ASSERT_EQ(ours(), QStringList());
     Note(Receipt).Add({5});
     database.Connect().reset(); // another workstation's connection, closed at once
     JxcDb::CloseDb();
-    EXPECT_EQ(ours(), before);
+    EXPECT_EQ(ours(), QStringList());
 }
 
 /// The environment points at a port where no server listens, so only the settings can lead to the test server.
