@@ -16,22 +16,30 @@
 /// collection made.
 namespace tamvo {
 
+/// What a box or a cell can show: a text or a number.
 template <class Result>
 concept Showable =
     std::same_as<std::remove_cvref_t<Result>, QString> || std::same_as<Result, double> || std::same_as<Result, int>;
+
+/// `Base` is the class of the records, or one that it derives from.
+template <class Base, class Records>
+concept BaseOf = std::derived_from<Records, Base>;
+
+/// `Derived` derives from `Known`, by which a shared form knows the records, and is not `Known` itself.
+template <class Derived, class Known>
+concept Below = std::derived_from<Derived, Known> && !std::same_as<Derived, Known>;
 
 /// A getter, as the text that a box or a cell shows.
 template <class Owner>
 class Shows {
 public:
-    template <class Base, Showable Result>
-    requires std::derived_from<Owner, Base> Shows(Result (Base::*getter)() const)
-        : mText([getter](const Owner& record) { return AsText((record.*getter)()); })
+    template <BaseOf<Owner> Base, Showable Result>
+    Shows(Result (Base::*getter)() const) : mText([getter](const Owner& record) { return AsText((record.*getter)()); })
     {}
 
     /// The same getter for records known by a base class, which must be of `Derived`'s class.
-    template <class Derived>
-    requires std::derived_from<Derived, Owner> &&(!std::same_as<Derived, Owner>)explicit Shows(Shows<Derived> shows)
+    template <Below<Owner> Derived>
+    explicit Shows(Shows<Derived> shows)
         : mText([text = std::move(shows.mText)](const Owner& record) {
               return text(static_cast<const Derived&>(record));
           })
@@ -55,21 +63,21 @@ class Feeds {
 public:
     Feeds() = default;
 
-    template <class Base>
-    requires std::derived_from<Owner, Base> Feeds(void (Base::*setter)(const QString&))
+    template <BaseOf<Owner> Base>
+    Feeds(void (Base::*setter)(const QString&))
         : mFeed([setter](Owner& record, const QString& text, NumberSyntax) { (record.*setter)(Trim(text)); })
     {}
 
-    template <class Base>
-    requires std::derived_from<Owner, Base> Feeds(void (Base::*setter)(double))
+    template <BaseOf<Owner> Base>
+    Feeds(void (Base::*setter)(double))
         : mFeed([setter](Owner& record, const QString& text, NumberSyntax syntax) {
               (record.*setter)(ReadNumber(text, syntax));
           })
     {}
 
     /// The same setter for records known by a base class, which must be of `Derived`'s class.
-    template <class Derived>
-    requires std::derived_from<Derived, Owner> &&(!std::same_as<Derived, Owner>)explicit Feeds(Feeds<Derived> feeds)
+    template <Below<Owner> Derived>
+    explicit Feeds(Feeds<Derived> feeds)
     {
         if (feeds)
             mFeed = [feed = std::move(feeds.mFeed)](Owner& record, const QString& text, NumberSyntax syntax) {
@@ -105,9 +113,8 @@ struct RecordSource {
     {}
 
     /// The same collection for a form that knows its records by a base class.
-    template <class Derived>
-    requires std::derived_from<Derived, Owner> &&
-        (!std::same_as<Derived, Owner>)explicit RecordSource(RecordSource<Derived> source)
+    template <Below<Owner> Derived>
+    explicit RecordSource(RecordSource<Derived> source)
         : records(std::move(source.records)), fill(std::move(source.fill))
     {
         if (source.setKind)
@@ -123,9 +130,8 @@ RecordSource<typename List::Element> AllOf(Filter... filter)
 }
 
 /// For twin windows, each of which lists and creates one kind of a table's records.
-template <class List, class Base>
-requires std::derived_from<typename List::Element, Base> RecordSource<typename List::Element>
-KindOf(const char* filter, void (Base::*setKind)(int), int kind)
+template <class List, BaseOf<typename List::Element> Base>
+RecordSource<typename List::Element> KindOf(const char* filter, void (Base::*setKind)(int), int kind)
 {
     auto source = AllOf<List>(filter);
     source.setKind = [setKind, kind](typename List::Element& record) { (record.*setKind)(kind); };
