@@ -10,6 +10,7 @@ class DocumentLine;
 /// The header of a business document. It owns the document's lines and saves them with itself.
 class DocumentHeader : public Record {
 public:
+    /// The class of the lines; a family's header names its own through `HeaderOf`.
     using Line = DocumentLine;
 
     /// The lines, loaded on first use.
