@@ -5,9 +5,14 @@
 
 namespace tamvo {
 
+class DocumentLine;
+
 /// The header of a business document. It owns the document's lines and saves them with itself.
 class DocumentHeader : public Record {
 public:
+    /// The class of the lines; a family's header names its own through `HeaderOf`.
+    using Line = DocumentLine;
+
     /// The lines, loaded on first use.
     LineCollection& Lines();
     /// Reads the lines again, giving up those that were added or changed and not saved.
@@ -35,6 +40,16 @@ protected:
 
 private:
     std::unique_ptr<LineCollection> mLines;
+};
+
+/// A header whose lines are a collection of the class `Lines`, all of whose records are of the class `Line`.
+template <class Lines, class Base = DocumentHeader>
+class HeaderOf : public Base {
+public:
+    using Line = typename Lines::Element;
+
+private:
+    std::unique_ptr<LineCollection> CreateLines() const override { return std::make_unique<Lines>(); }
 };
 
 } // namespace tamvo

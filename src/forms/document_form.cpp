@@ -10,13 +10,17 @@ constexpr const char* UnreadableDate = "无法识别单据日期：";
 
 } // namespace
 
-DocumentForm::DocumentForm(DocumentWindow window)
-    : ListForm(window.name, window.caption, window.layout.clientArea, window.source), mWindow(std::move(window))
+DocumentForm::DocumentForm(DocumentWindow<DocumentHeader> window)
+    : ListForm(window.name, window.caption, window.layout.clientArea, RecordSource<Record>(window.source)),
+      mWindow(std::move(window))
 {
     PlaceList(1, mWindow.layout.list, mWindow.listFormat);
     PlaceHeader();
     PlaceLineGrid();
-    SetTabOrder(mWindow.layout.tabOrder);
+    QStringList tabOrder = mWindow.layout.tabOrder;
+    if (!mCombo)
+        tabOrder.removeAll("Combo(0)"); // the layouts share one order, whether or not the window has a combo box
+    SetTabOrder(tabOrder);
 }
 
 void DocumentForm::PlaceHeader()
@@ -53,10 +57,20 @@ void DocumentForm::PlaceLineGrid()
     mLineGrid->onAfterEdit = [this](int row, int col) { ApplyCellEdit(row, col); };
 
     QStringList keys;
-    for (const LineColumn& column : mWindow.columns)
+    for (const auto& column : mWindow.columns)
         keys << column.key;
     mLineGrid->SetColKeys(keys);
-    mLineGrid->WidenCol(GoodsCol() + 1);       // the goods' name
+    for (const auto& column : mWindow.columns) {
+        mFollowers.emplace_back();
+        for (const QString& key : column.followers)
+            mFollowers.back().push_back(mLineGrid->ColIndex(key));
+    }
+    const auto goods = std::ranges::find(mWindow.columns, Typing::AddsLine, &LineColumn<DocumentLine>::typing);
+    if (goods == mWindow.columns.end())
+        throw std::logic_error(std::string(mWindow.name) + " has no column in which a line is added");
+    mGoodsCol = static_cast<int>(goods - mWindow.columns.begin()) + 1;
+
+    mLineGrid->WidenCol(mGoodsCol + 1);        // the goods' name
     mLineGrid->WidenCol(mLineGrid->LastCol()); // the remark
 }
 
@@ -82,7 +96,7 @@ void DocumentForm::FinishTyping(QWidget& button)
 
 void DocumentForm::Combo_LostFocus()
 {
-    const HeaderField& field = mWindow.choice->field;
+    const auto& field = mWindow.choice->field;
     if (Current() && Trim(mCombo->currentText()) != field.shows(Document()))
         field.feeds(Document(), mCombo->currentText());
 }
@@ -125,9 +139,10 @@ void DocumentForm::DeleteLine()
 
 QStringList DocumentForm::ListCells(const Record& record) const
 {
+    const auto& document = static_cast<const DocumentHeader&>(record);
     if (mWindow.choice)
-        return {mWindow.number.shows(record), mWindow.date.shows(record), mWindow.choice->field.shows(record)};
-    return {mWindow.number.shows(record), mWindow.date.shows(record)};
+        return {mWindow.number.shows(document), mWindow.date.shows(document), mWindow.choice->field.shows(document)};
+    return {mWindow.number.shows(document), mWindow.date.shows(document)};
 }
 
 void DocumentForm::ClearFields()
@@ -137,7 +152,7 @@ void DocumentForm::ClearFields()
     if (mCombo)
         mCombo->SetText({});
     mLineGrid->SetRows({GridRow()});
-    mLineGrid->Select(1, GoodsCol());
+    mLineGrid->Select(1, mGoodsCol);
 }
 
 void DocumentForm::RecordToFields()
@@ -154,14 +169,15 @@ void DocumentForm::RecordToFields()
 
 void DocumentForm::LoadLines()
 {
-    const auto startAtTop = qScopeGuard([this] { mLineGrid->Select(1, GoodsCol()); });
+    const auto startAtTop = qScopeGuard([this] { mLineGrid->Select(1, mGoodsCol); });
     mLineGrid->Fill([this](std::vector<GridRow>& rows) {
         const auto endInEntryRow = qScopeGuard([&rows] { rows.emplace_back(); });
-        for (const auto& line : Document().ReloadLines()) {
+        for (const auto& record : Document().ReloadLines()) {
+            const auto& line = static_cast<const DocumentLine&>(*record);
             QStringList cells;
-            for (const LineColumn& column : mWindow.columns)
-                cells << column.shows(*line);
-            rows.push_back({cells, line->Key()});
+            for (const auto& column : mWindow.columns)
+                cells << column.shows(line);
+            rows.push_back({cells, line.Key()});
         }
     });
 }
@@ -215,16 +231,14 @@ void DocumentForm::AddLine(int row, int col)
 
 void DocumentForm::Feed(DocumentLine& line, int row, int col) const
 {
-    if (const Feeds& feeds = Column(col).feeds)
+    if (const auto& feeds = Column(col).feeds)
         feeds(line, mLineGrid->Text(row, col), mWindow.numbers);
 }
 
 void DocumentForm::ShowFollowers(const DocumentLine& line, int row, int col)
 {
-    for (const QString& key : Column(col).followers) {
-        const int follower = mLineGrid->ColIndex(key);
+    for (const int follower : mFollowers.at(col - 1))
         mLineGrid->SetText(row, follower, Column(follower).shows(line));
-    }
 }
 
 DocumentLine* DocumentForm::LineAt(int row) const
@@ -232,11 +246,6 @@ DocumentLine* DocumentForm::LineAt(int row) const
     if (row < 1 || row == mLineGrid->LastRow())
         return nullptr;
     return &static_cast<DocumentLine&>(Document().Lines().Item(KeyText(mLineGrid->RowData(row))));
-}
-
-int DocumentForm::GoodsCol() const
-{
-    return mLineGrid->ColIndex(std::ranges::find(mWindow.columns, Typing::AddsLine, &LineColumn::typing)->key);
 }
 
 } // namespace tamvo

@@ -11,9 +11,13 @@ namespace tamvo {
 /// whose last row is always the empty entry row.
 class DocumentForm : public ListForm {
 protected:
-    explicit DocumentForm(DocumentWindow window);
+    template <class Header>
+    explicit DocumentForm(const DocumentWindow<Header>& window) : DocumentForm(Widened(window))
+    {}
 
 private:
+    explicit DocumentForm(DocumentWindow<DocumentHeader> window);
+
     void PlaceHeader();
     void PlaceLineGrid();
 
@@ -40,10 +44,12 @@ private:
     DocumentHeader& Document() const { return static_cast<DocumentHeader&>(*Current()); }
     /// The line of a row; null for the entry row.
     DocumentLine* LineAt(int row) const;
-    const LineColumn& Column(int col) const { return mWindow.columns.at(col - 1); }
-    int GoodsCol() const;
+    const LineColumn<DocumentLine>& Column(int col) const { return mWindow.columns.at(col - 1); }
 
-    DocumentWindow mWindow;
+    DocumentWindow<DocumentHeader> mWindow;
+    /// For each column, the numbers of the columns that follow it.
+    std::vector<std::vector<int>> mFollowers;
+    int mGoodsCol = 0;
     TextBox* mNumber = nullptr;
     DatePicker* mDate = nullptr;
     ComboBox* mCombo = nullptr;

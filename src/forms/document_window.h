@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/document_line.h"
 #include "records/binding.h"
 #include "ui/twips.h"
 
@@ -9,16 +10,18 @@
 namespace tamvo {
 
 /// A field of the header: its label, the key of its list column, and the property behind both.
+template <class Header>
 struct HeaderField {
     const char* caption;
     const char* key;
-    Shows shows;
-    Feeds feeds;
+    Shows<Header> shows;
+    Feeds<Header> feeds;
 };
 
 /// The combo box for the header's partner or warehouse.
+template <class Header>
 struct HeaderChoice {
-    HeaderField field;
+    HeaderField<Header> field;
     Box label;
     int top;
     const char* query;
@@ -34,10 +37,11 @@ enum class Typing {
 };
 
 /// A column of the line grid. Loading, editing and saving all walk the columns from left to right.
+template <class Line>
 struct LineColumn {
     const char* key;
-    Shows shows;
-    Feeds feeds;
+    Shows<Line> shows;
+    Feeds<Line> feeds;
     Typing typing = Typing::Never;
     QStringList followers; ///< the keys of the cells that change with this one
 };
@@ -54,19 +58,58 @@ struct DocumentLayout {
                             "Command(2)", "Command(1)", "Command(3)", "Flex(1)"};
 };
 
+/// All that one document window has of its own, for documents whose header is of the class `Header`.
+template <class Header>
 struct DocumentWindow {
+    using Line = typename Header::Line;
+
     const char* name;
     const char* caption;
     DocumentLayout layout;
-    RecordSource source;
+    RecordSource<Header> source;
     const char* listFormat;
-    HeaderField number;
-    HeaderField date;
-    std::optional<HeaderChoice> choice;
+    HeaderField<Header> number;
+    HeaderField<Header> date;
+    std::optional<HeaderChoice<Header>> choice;
     const char* lineFormat;
     NumberSyntax numbers;
-    std::vector<LineColumn> columns;
+    std::vector<LineColumn<Line>> columns;
 };
+
+/// The same table for the shared form, which knows the header and the lines by their base classes.
+template <class Base, class Header>
+HeaderField<Base> Widened(const HeaderField<Header>& field)
+{
+    return {field.caption, field.key, Shows<Base>(field.shows), Feeds<Base>(field.feeds)};
+}
+
+template <class Header>
+DocumentWindow<DocumentHeader> Widened(const DocumentWindow<Header>& window)
+{
+    std::optional<HeaderChoice<DocumentHeader>> choice;
+    if (const auto& given = window.choice)
+        choice = {Widened<DocumentHeader>(given->field),
+                  given->label,
+                  given->top,
+                  given->query,
+                  given->identityColumn,
+                  given->appliedOnLeaving};
+    std::vector<LineColumn<DocumentLine>> columns;
+    for (const auto& column : window.columns)
+        columns.push_back({column.key, Shows<DocumentLine>(column.shows), Feeds<DocumentLine>(column.feeds),
+                           column.typing, column.followers});
+    return {window.name,
+            window.caption,
+            window.layout,
+            RecordSource<DocumentHeader>(window.source),
+            window.listFormat,
+            Widened<DocumentHeader>(window.number),
+            Widened<DocumentHeader>(window.date),
+            std::move(choice),
+            window.lineFormat,
+            window.numbers,
+            std::move(columns)};
+}
 
 /// What sets a delivery or receipt window apart from its twin for returns.
 struct TwinWindow {

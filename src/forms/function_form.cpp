@@ -38,7 +38,7 @@ void FunctionForm::SetTabOrder(const QStringList& controls)
     for (const QString& name : controls) {
         auto* control = findChild<QWidget*>(name);
         if (!control)
-            continue;
+            throw std::logic_error(QString("%1 has no control %2").arg(objectName(), name).toStdString());
         if (previous)
             setTabOrder(previous, control);
         else

@@ -4,7 +4,7 @@
 
 namespace tamvo {
 
-ListForm::ListForm(const char* name, const char* caption, Extent clientArea, RecordSource source)
+ListForm::ListForm(const char* name, const char* caption, Extent clientArea, RecordSource<Record> source)
     : FunctionForm(name, caption, clientArea), mSource(std::move(source))
 {}
 

@@ -10,7 +10,7 @@ namespace tamvo {
 /// have in common. Its current record is none, a new one that has no row yet, or the record of the list's current row.
 class ListForm : public FunctionForm {
 protected:
-    ListForm(const char* name, const char* caption, Extent clientArea, RecordSource source);
+    ListForm(const char* name, const char* caption, Extent clientArea, RecordSource<Record> source);
 
     void PlaceList(int index, Box box, const char* format);
     Grid& List() const { return *mList; }
@@ -38,7 +38,7 @@ private:
     void GridRowSelected();
     void RefreshGridRow(bool added);
 
-    RecordSource mSource;
+    RecordSource<Record> mSource;
     Grid* mList = nullptr;
     Record* mRecord = nullptr;
     std::shared_ptr<Record> mNewRecord; ///< owns the current record until the collection does

@@ -4,14 +4,21 @@
 
 namespace tamvo {
 
-MasterForm::MasterForm(MasterWindow window)
-    : ListForm(window.name, window.caption, window.clientArea, std::move(window.source))
+MasterForm::MasterForm(MasterWindow<MasterRecord> window)
+    : ListForm(window.name, window.caption, window.clientArea, RecordSource<Record>(std::move(window.source)))
 {
     PlaceList(0, window.list, window.listFormat);
+    if (List().LastCol() > std::ssize(window.fields)) {
+        throw std::logic_error(QString("%1 lists %2 columns of its %3 fields")
+                                   .arg(window.name)
+                                   .arg(List().LastCol())
+                                   .arg(window.fields.size())
+                                   .toStdString());
+    }
     List().WidenCol(List().LastCol());
 
     auto* frame = Place<Frame>(this, "Frame", 0, window.frame);
-    for (const MasterField& field : window.fields) {
+    for (const auto& field : window.fields) {
         PlaceLabel(frame, field.index, field.label, field.caption);
         mFields.push_back({Place<TextBox>(frame, "Text", field.index, field.box), field.shows, field.feeds});
     }
@@ -45,7 +52,7 @@ QStringList MasterForm::ListCells(const Record& record) const
 {
     QStringList cells;
     for (int col = 0; col < List().LastCol(); ++col)
-        cells << mFields[col].shows(record);
+        cells << mFields.at(col).shows(static_cast<const MasterRecord&>(record));
     return cells;
 }
 

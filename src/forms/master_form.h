@@ -1,42 +1,63 @@
 #pragma once
 
 #include "forms/list_form.h"
+#include "records/master_record.h"
 
 #include <array>
 
 namespace tamvo {
 
 /// A labelled text box and the property behind it.
+template <class Master>
 struct MasterField {
     int index; ///< of the label and the box in their arrays
     const char* caption;
     Box label;
     Box box;
-    Shows shows;
-    Feeds feeds;
+    Shows<Master> shows;
+    Feeds<Master> feeds;
 };
 
-/// All that one basic-data window has of its own. The fields, the check box and the buttons lie inside the frame.
+/// All that one basic-data window has of its own, for master records of the class `Master`. The fields, the check box
+/// and the buttons lie inside the frame.
+template <class Master>
 struct MasterWindow {
     const char* name;
     const char* caption;
     Extent clientArea;
-    RecordSource source;
+    RecordSource<Master> source;
     const char* listFormat; ///< its columns show the first fields
     Box list;
     Box frame;
-    std::vector<MasterField> fields; ///< in the order of their setters; 新增 puts the focus in the first
+    std::vector<MasterField<Master>> fields; ///< in the order of their setters; 新增 puts the focus in the first
     Box disabledCheck;
     std::array<Box, 3> buttons; ///< 新增 "Command(0)", 删除 "Command(2)", 保存 "Command(3)"
     QStringList tabOrder;
 };
 
+/// The same table for the shared form, which knows the records by their base class.
+template <class Master>
+MasterWindow<MasterRecord> Widened(const MasterWindow<Master>& window)
+{
+    std::vector<MasterField<MasterRecord>> fields;
+    for (const auto& field : window.fields)
+        fields.push_back({field.index, field.caption, field.label, field.box, Shows<MasterRecord>(field.shows),
+                          Feeds<MasterRecord>(field.feeds)});
+    return {window.name,          window.caption, window.clientArea, RecordSource<MasterRecord>(window.source),
+            window.listFormat,    window.list,    window.frame,      std::move(fields),
+            window.disabledCheck, window.buttons, window.tabOrder};
+}
+
 /// The list-and-edit window of one kind of master record.
 class MasterForm : public ListForm {
 protected:
-    explicit MasterForm(MasterWindow window);
+    template <class Master>
+    explicit MasterForm(const MasterWindow<Master>& window) : MasterForm(Widened(window))
+    {}
 
 private:
+    explicit MasterForm(MasterWindow<MasterRecord> window);
+
     void Form_Load() override { LoadGrid(); }
     void AddClicked();
     void SaveClicked();
@@ -49,8 +70,8 @@ private:
 
     struct Field {
         TextBox* box;
-        Shows shows;
-        Feeds feeds;
+        Shows<MasterRecord> shows;
+        Feeds<MasterRecord> feeds;
     };
 
     std::vector<Field> mFields;

@@ -42,7 +42,7 @@ class KcBfds : public CollectionOf<KcBfd, LineCollection> {
 };
 
 /// The header of a stock scrap note.
-class KcBfdh final : public WarehouseHeader {
+class KcBfdh final : public HeaderOf<tamvo::KcBfds, WarehouseHeader> {
 public:
     int KcBfdhId() const { return Id(); }
     int KcBfdhKey() const { return Key(); }
@@ -61,7 +61,6 @@ public:
 
 private:
     Calls CallTexts() const override;
-    std::unique_ptr<LineCollection> CreateLines() const override { return std::make_unique<tamvo::KcBfds>(); }
 };
 
 class KcBfdhs : public CollectionOf<KcBfdh> {

@@ -45,7 +45,7 @@ class KcDbds : public CollectionOf<KcDbd, LineCollection> {
 };
 
 /// The header of a stock transfer note.
-class KcDbdh final : public DocumentHeader {
+class KcDbdh final : public HeaderOf<tamvo::KcDbds> {
 public:
     int KcDbdhId() const { return Id(); }
     int KcDbdhKey() const { return Key(); }
@@ -62,7 +62,6 @@ public:
 
 private:
     Calls CallTexts() const override;
-    std::unique_ptr<LineCollection> CreateLines() const override { return std::make_unique<tamvo::KcDbds>(); }
     void Read(FieldReader& row) override { row >> mDocno >> mDat >> mStamp; }
     Values Inputs() const override { return {mDocno, mDat}; }
 };

@@ -53,7 +53,7 @@ class KcPdds : public CollectionOf<KcPdd, LineCollection> {
 };
 
 /// The header of a stock count note.
-class KcPddh final : public WarehouseHeader {
+class KcPddh final : public HeaderOf<tamvo::KcPdds, WarehouseHeader> {
 public:
     int KcPddhId() const { return Id(); }
     int KcPddhKey() const { return Key(); }
@@ -76,7 +76,6 @@ public:
 
 private:
     Calls CallTexts() const override;
-    std::unique_ptr<LineCollection> CreateLines() const override { return std::make_unique<tamvo::KcPdds>(); }
 };
 
 class KcPddhs : public CollectionOf<KcPddh> {

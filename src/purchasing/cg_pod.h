@@ -43,7 +43,7 @@ class CgPods : public CollectionOf<CgPod, LineCollection> {
 };
 
 /// The header of a purchase order.
-class CgPodh final : public PartnerHeader {
+class CgPodh final : public HeaderOf<tamvo::CgPods, PartnerHeader> {
 public:
     int CgPodhId() const { return Id(); }
     int CgPodhKey() const { return Key(); }
@@ -63,7 +63,6 @@ public:
 
 private:
     Calls CallTexts() const override;
-    std::unique_ptr<LineCollection> CreateLines() const override { return std::make_unique<tamvo::CgPods>(); }
 };
 
 class CgPodhs : public CollectionOf<CgPodh> {

@@ -41,7 +41,7 @@ class CgShds : public CollectionOf<CgShd, LineCollection> {
 };
 
 /// The header of a purchase receipt note or a purchase return note. Both kinds share one number space and one wording.
-class CgShdh final : public ShipmentHeader {
+class CgShdh final : public HeaderOf<tamvo::CgShds, ShipmentHeader> {
 public:
     int CgShdhId() const { return Id(); }
     int CgShdhKey() const { return Key(); }
@@ -62,7 +62,6 @@ public:
 
 private:
     Calls CallTexts() const override;
-    std::unique_ptr<LineCollection> CreateLines() const override { return std::make_unique<tamvo::CgShds>(); }
 };
 
 class CgShdhs : public CollectionOf<CgShdh> {

@@ -4,78 +4,137 @@
 #include "base/text.h"
 #include "records/collection.h"
 
-/// How a window's table names its collection and the properties of its records. A window only ever passes records of
-/// its own class to these.
+#include <concepts>
+
+/// How a window's table names its collection and the properties of its records. Each is typed by the class of the
+/// records that the window shows, so that a table can name only that class's own and inherited properties, of a type
+/// that a box or a cell can hold.
+///
+/// The shared forms know the records only by a base class. They take a table in the form that `Shows<Base>(shows)`,
+/// `Feeds<Base>(feeds)` and `RecordSource<Base>(source)` give it, which casts down to the table's class: that is sound
+/// because the table's collection is of that class too, and the form passes a property only the records that its own
+/// collection made.
 namespace tamvo {
 
+/// What a box or a cell can show: a text or a number.
+template <class Result>
+concept Showable =
+    std::same_as<std::remove_cvref_t<Result>, QString> || std::same_as<Result, double> || std::same_as<Result, int>;
+
+/// `Base` is the class of the records, or one that it derives from.
+template <class Base, class Records>
+concept BaseOf = std::derived_from<Records, Base>;
+
+/// `Derived` derives from `Known`, by which a shared form knows the records, and is not `Known` itself.
+template <class Derived, class Known>
+concept Below = std::derived_from<Derived, Known> && !std::same_as<Derived, Known>;
+
 /// A getter, as the text that a box or a cell shows.
+template <class Owner>
 class Shows {
 public:
-    template <class Owner, class Result>
-    Shows(Result (Owner::*getter)() const)
-        : mText([getter](const Record& record) { return AsText((static_cast<const Owner&>(record).*getter)()); })
+    template <BaseOf<Owner> Base, Showable Result>
+    Shows(Result (Base::*getter)() const) : mText([getter](const Owner& record) { return AsText((record.*getter)()); })
     {}
 
-    QString operator()(const Record& record) const { return mText(record); }
+    /// The same getter for records known by a base class, which must be of `Derived`'s class.
+    template <Below<Owner> Derived>
+    explicit Shows(Shows<Derived> shows)
+        : mText([text = std::move(shows.mText)](const Owner& record) {
+              return text(static_cast<const Derived&>(record));
+          })
+    {}
+
+    QString operator()(const Owner& record) const { return mText(record); }
 
 private:
+    template <class>
+    friend class Shows;
+
     static QString AsText(const QString& text) { return text; }
     static QString AsText(double number) { return NumberToText(number); }
 
-    std::function<QString(const Record&)> mText;
+    std::function<QString(const Owner&)> mText;
 };
 
 /// A setter, fed with what a box or a cell holds: trimmed for a text, read as a number for a number.
+template <class Owner>
 class Feeds {
 public:
     Feeds() = default;
 
-    template <class Owner>
-    Feeds(void (Owner::*setter)(const QString&))
-        : mFeed([setter](Record& record, const QString& text, NumberSyntax) {
-              (static_cast<Owner&>(record).*setter)(Trim(text));
+    template <BaseOf<Owner> Base>
+    Feeds(void (Base::*setter)(const QString&))
+        : mFeed([setter](Owner& record, const QString& text, NumberSyntax) { (record.*setter)(Trim(text)); })
+    {}
+
+    template <BaseOf<Owner> Base>
+    Feeds(void (Base::*setter)(double))
+        : mFeed([setter](Owner& record, const QString& text, NumberSyntax syntax) {
+              (record.*setter)(ReadNumber(text, syntax));
           })
     {}
 
-    template <class Owner>
-    Feeds(void (Owner::*setter)(double))
-        : mFeed([setter](Record& record, const QString& text, NumberSyntax syntax) {
-              (static_cast<Owner&>(record).*setter)(ReadNumber(text, syntax));
-          })
-    {}
+    /// The same setter for records known by a base class, which must be of `Derived`'s class.
+    template <Below<Owner> Derived>
+    explicit Feeds(Feeds<Derived> feeds)
+    {
+        if (feeds)
+            mFeed = [feed = std::move(feeds.mFeed)](Owner& record, const QString& text, NumberSyntax syntax) {
+                feed(static_cast<Derived&>(record), text, syntax);
+            };
+    }
 
     explicit operator bool() const { return static_cast<bool>(mFeed); }
 
-    void operator()(Record& record, const QString& text, NumberSyntax syntax = NumberSyntax::Decimal) const
+    void operator()(Owner& record, const QString& text, NumberSyntax syntax = NumberSyntax::Decimal) const
     {
         mFeed(record, text, syntax);
     }
 
 private:
-    std::function<void(Record&, const QString&, NumberSyntax)> mFeed;
+    template <class>
+    friend class Feeds;
+
+    std::function<void(Owner&, const QString&, NumberSyntax)> mFeed;
 };
 
-/// The collection behind a window's list.
+/// The collection behind a window's list, whose records are all of the class `Owner`.
+template <class Owner>
 struct RecordSource {
     std::shared_ptr<Collection> records;
     std::function<void()> fill;
     /// Gives a record the window's kind before it is saved; empty where a table holds only one kind.
-    std::function<void(Record&)> setKind;
+    std::function<void(Owner&)> setKind = {};
+
+    RecordSource() = default;
+    RecordSource(std::shared_ptr<Collection> list, std::function<void()> filler)
+        : records(std::move(list)), fill(std::move(filler))
+    {}
+
+    /// The same collection for a form that knows its records by a base class.
+    template <Below<Owner> Derived>
+    explicit RecordSource(RecordSource<Derived> source)
+        : records(std::move(source.records)), fill(std::move(source.fill))
+    {
+        if (source.setKind)
+            setKind = [set = std::move(source.setKind)](Owner& record) { set(static_cast<Derived&>(record)); };
+    }
 };
 
 template <class List, class... Filter>
-RecordSource AllOf(Filter... filter)
+RecordSource<typename List::Element> AllOf(Filter... filter)
 {
     auto list = std::make_shared<List>();
     return {list, [list, filter...] { list->Fillbydb(filter...); }};
 }
 
 /// For twin windows, each of which lists and creates one kind of a table's records.
-template <class List, class Owner>
-RecordSource KindOf(const char* filter, void (Owner::*setKind)(int), int kind)
+template <class List, BaseOf<typename List::Element> Base>
+RecordSource<typename List::Element> KindOf(const char* filter, void (Base::*setKind)(int), int kind)
 {
-    RecordSource source = AllOf<List>(filter);
-    source.setKind = [setKind, kind](Record& record) { (static_cast<Owner&>(record).*setKind)(kind); };
+    auto source = AllOf<List>(filter);
+    source.setKind = [setKind, kind](typename List::Element& record) { (record.*setKind)(kind); };
     return source;
 }
 

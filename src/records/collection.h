@@ -48,9 +48,11 @@ private:
 };
 
 /// A collection of one class of record.
-template <class Element, class Base = Collection>
+template <class Member, class Base = Collection>
 class CollectionOf : public Base {
 public:
+    using Element = Member;
+
     std::shared_ptr<Record> Create() const override { return std::make_shared<Element>(); }
     void Add(std::shared_ptr<Element> record, int Needsave = 1) { Base::Add(std::move(record), Needsave); }
     Element& Item(const Collection::Index& Vindex) const { return static_cast<Element&>(Base::Item(Vindex)); }

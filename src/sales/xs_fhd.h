@@ -48,7 +48,7 @@ class XsFhds : public CollectionOf<XsFhd, LineCollection> {
 };
 
 /// The header of a sales delivery note or a sales return note. Both kinds share one number space and one wording.
-class XsFhdh final : public ShipmentHeader {
+class XsFhdh final : public HeaderOf<tamvo::XsFhds, ShipmentHeader> {
 public:
     int XsFhdhId() const { return Id(); }
     int XsFhdhKey() const { return Key(); }
@@ -72,7 +72,6 @@ public:
 
 private:
     Calls CallTexts() const override;
-    std::unique_ptr<LineCollection> CreateLines() const override { return std::make_unique<tamvo::XsFhds>(); }
 };
 
 class XsFhdhs : public CollectionOf<XsFhdh> {

@@ -46,7 +46,7 @@ class XsSods : public CollectionOf<XsSod, LineCollection> {
 };
 
 /// The header of a sales order.
-class XsSodh final : public PartnerHeader {
+class XsSodh final : public HeaderOf<tamvo::XsSods, PartnerHeader> {
 public:
     int XsSodhId() const { return Id(); }
     int XsSodhKey() const { return Key(); }
@@ -68,7 +68,6 @@ public:
 
 private:
     Calls CallTexts() const override;
-    std::unique_ptr<LineCollection> CreateLines() const override { return std::make_unique<tamvo::XsSods>(); }
 };
 
 class XsSodhs : public CollectionOf<XsSodh> {

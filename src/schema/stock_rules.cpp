@@ -1,6 +1,7 @@
 #include "schema/stock_rules.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tamvo::schema {
 namespace {
@@ -13,8 +14,8 @@ QString SignedQuantity(const Dialect& sql, const Table& lines)
     if (const Column* adjustment = lines.Find(Role::Adjustment))
         return adjustment->name;
 
-    QString quantity = sql.Exact(lines.Find(Role::Quantity)->name);
-    const Column& header = *lines.Find(Role::Header);
+    QString quantity = sql.Exact(lines.Need(Role::Quantity).name);
+    const Column& header = lines.Need(Role::Header);
     const Table& headers = TableNamed(header.refersTo);
     if (const Column* kind = headers.Find(Role::Kind)) {
         quantity += QString(" * (SELECT CASE %1 WHEN 1 THEN 1 ELSE -1 END FROM %2 WHERE %3 = %4)")
@@ -31,7 +32,7 @@ QString Moves(const Dialect& sql, const Table& lines, const QString& condition)
         if (warehouse.flow == 0)
             continue;
         moves << QString("SELECT %1 AS CK, %2 AS BM, %3%4 AS QTY FROM %5 WHERE %6")
-                     .arg(warehouse.name, lines.Find(Role::Goods)->name, warehouse.flow < 0 ? "-" : "",
+                     .arg(warehouse.name, lines.Need(Role::Goods).name, warehouse.flow < 0 ? "-" : "",
                           SignedQuantity(sql, lines), lines.name, condition);
     }
     return moves.join("\n    UNION ALL ");
@@ -63,9 +64,9 @@ QString MoveStock(const Dialect& sql, const QString& moves, const QString& sign)
 
 QString FollowOrders(const Dialect& sql, const Table& lines, const QString& condition, const QString& sign)
 {
-    const Column& link = *lines.Find(Role::OrderLine);
+    const Column& link = lines.Need(Role::OrderLine);
     const Table& orders = TableNamed(link.refersTo);
-    const QString fulfilled = orders.Find(Role::Fulfilled)->name;
+    const QString fulfilled = orders.Need(Role::Fulfilled).name;
     return QString("UPDATE %1 SET %2 = %3\n"
                    "FROM (SELECT LINK, SUM(QTY) AS TOTAL FROM (\n"
                    "    SELECT %4 AS LINK, %5 AS QTY FROM %6 WHERE %7) MOVES GROUP BY LINK) TOTALS\n"
@@ -87,7 +88,10 @@ QStringList Book(const Dialect& sql, const Table& lines, const QString& conditio
 
 const Column& CountedWarehouse(const Table& lines)
 {
-    return *std::ranges::find(lines.columns, +1, &Column::flow);
+    const auto found = std::ranges::find(lines.columns, +1, &Column::flow);
+    if (found == lines.columns.end())
+        throw std::logic_error(lines.name.toStdString() + " has no warehouse into which its lines count");
+    return *found;
 }
 
 } // namespace
@@ -105,9 +109,9 @@ QStringList Unpost(const Dialect& sql, const Table& lines, const QString& condit
 QString CountFigure(const Dialect& sql, const Table& lines, Role role, Procedure::Action action)
 {
     const Column& warehouse = CountedWarehouse(lines);
-    const Column& goods = *lines.Find(Role::Goods);
-    const Column& counted = *lines.Find(Role::Counted);
-    const Column& book = *lines.Find(Role::Book);
+    const Column& goods = lines.Need(Role::Goods);
+    const Column& counted = lines.Need(Role::Counted);
+    const Column& book = lines.Need(Role::Book);
     const QString samePlace = sql.Matches(warehouse) + " AND " + sql.Matches(goods);
     const QString replaced =
         sql.Exact(QString("COALESCE((SELECT %1 FROM HWKCREC WHERE HWKC_HWCKNO = %2 AND HWKC_HWBMNO = %3), 0)")
@@ -123,10 +127,10 @@ QString CountFigure(const Dialect& sql, const Table& lines, Role role, Procedure
     case Role::Book:
         return booked;
     case Role::BookAmount:
-        return sql.Rounded(booked + " * " + sql.Value(*lines.Find(Role::Price)));
+        return sql.Rounded(booked + " * " + sql.Value(lines.Need(Role::Price)));
     default:
         return inserting ? firstAdjustment
-                         : either(sql.Exact(lines.Find(Role::Adjustment)->name + " + " + sql.Value(counted) + " - " +
+                         : either(sql.Exact(lines.Need(Role::Adjustment).name + " + " + sql.Value(counted) + " - " +
                                             sql.Exact(counted.name)),
                                   firstAdjustment);
     }

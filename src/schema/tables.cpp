@@ -1,6 +1,7 @@
 #include "schema/tables.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tamvo::schema {
 namespace {
@@ -115,13 +116,23 @@ const std::vector<Table>& Tables()
 
 const Table& TableNamed(const QString& name)
 {
-    return *std::ranges::find(Tables(), name, &Table::name);
+    const auto found = std::ranges::find(Tables(), name, &Table::name);
+    if (found == Tables().end())
+        throw std::logic_error("no table is named " + name.toStdString());
+    return *found;
 }
 
 const Column* Table::Find(Role role) const
 {
     const auto found = std::ranges::find(columns, role, &Column::role);
     return found == columns.end() ? nullptr : &*found;
+}
+
+const Column& Table::Need(Role role) const
+{
+    if (const Column* found = Find(role))
+        return *found;
+    throw std::logic_error(QString("%1 has no column of role %2").arg(name).arg(static_cast<int>(role)).toStdString());
 }
 
 } // namespace tamvo::schema

@@ -63,7 +63,11 @@ struct Table {
     QString name;
     std::vector<Column> columns;
 
+    /// The first column of the role; null if there is none.
     const Column* Find(Role role) const;
+    /// The first column of a role that the table must have. A table without one is a slip in its description, and
+    /// raises an internal fault.
+    const Column& Need(Role role) const;
     const Column& Identity() const { return columns.back(); }
     bool IsStock() const { return Find(Role::Stock) != nullptr; }
 };
@@ -71,6 +75,7 @@ struct Table {
 /// Every table, each after the tables that it refers to.
 const std::vector<Table>& Tables();
 
+/// A table that the description holds. Another name is a slip in the description, and raises an internal fault.
 const Table& TableNamed(const QString& name);
 
 } // namespace tamvo::schema

@@ -47,13 +47,13 @@ constexpr std::array<QPointF, 6> FunctionPlaces{{{0.5, 0.5}, {2, 0.5}, {3.5, 0.5
 constexpr Extent ClientArea{9930, 7350};
 constexpr QPoint Fingertip{12, 2};
 
-/// Passes an error on with the procedure's name in front of its text.
+/// Passes a refusal on with the procedure's name in front of its text, and any other error as it is.
 void Named(const char* procedure, const Handler& body)
 {
     try {
         body();
-    } catch (const std::exception& error) {
-        throw AppError(QString(procedure) + error.what());
+    } catch (const AppError& refusal) {
+        throw AppError(QString(procedure) + refusal.what());
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <QtMath>
 
+#include <stdexcept>
+
 namespace tamvo {
 namespace {
 
@@ -202,6 +204,27 @@ void Grid::FitColumns()
     int column = 0;
     for (const int width : ShareWidths(mWishes, viewport()->width()))
         setColumnWidth(column++, width);
+}
+
+void Grid::SetColKeys(const QStringList& keys)
+{
+    if (keys.size() != LastCol()) {
+        throw std::logic_error(QString("%1 keys for the %2 columns of %3.%4")
+                                   .arg(keys.size())
+                                   .arg(LastCol())
+                                   .arg(window()->objectName(), objectName())
+                                   .toStdString());
+    }
+    mKeys = keys;
+}
+
+int Grid::ColIndex(const QString& key) const
+{
+    const auto index = mKeys.indexOf(key);
+    if (index < 0)
+        throw std::logic_error(
+            QString("%1.%2 has no column %3").arg(window()->objectName(), objectName(), key).toStdString());
+    return static_cast<int>(index) + 1;
 }
 
 } // namespace tamvo

@@ -36,9 +36,11 @@ public:
     /// Makes a click on the current row count as selecting it, until a row is selected.
     void AllowReselect() { mReselect = true; }
 
-    void SetColKeys(const QStringList& keys) { mKeys = keys; }
-    /// Keys are compared exactly. Returns 0 for a key that no column has.
-    int ColIndex(const QString& key) const { return static_cast<int>(mKeys.indexOf(key)) + 1; }
+    /// One key for each column. A window's table that gives another number is a slip, and raises an internal fault.
+    void SetColKeys(const QStringList& keys);
+    /// Keys are compared exactly. A key that no column has is a slip in the window's table, and raises an internal
+    /// fault.
+    int ColIndex(const QString& key) const;
     /// Gives a column of long texts a larger share of the width.
     void WidenCol(int col) { mWishes.at(col - 1).weight = 2; }
     /// For a grid whose captions would leave no room for its texts.

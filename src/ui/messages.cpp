@@ -1,5 +1,8 @@
 #include "ui/messages.h"
 
+#include "base/app_error.h"
+
+#include <QLoggingCategory>
 #include <QMessageBox>
 
 #include <optional>
@@ -16,14 +19,23 @@ int Ask(QWidget* owner, const QString& text, QMessageBox::StandardButtons button
     return box.exec();
 }
 
+Q_LOGGING_CATEGORY(faults, "tamvo.fault")
+
+/// A refusal's text, which is the message for the operator; for any other error, which is a slip in the program,
+/// one sentence that says so, while the error's own text goes to standard error for whoever mends the program.
 std::optional<QString> ErrorOf(const Handler& handler)
 {
     try {
         handler();
         return std::nullopt;
-    } catch (const std::exception& error) {
-        return error.what();
+    } catch (const AppError& refusal) {
+        return refusal.what();
+    } catch (const std::exception& fault) {
+        qCCritical(faults, "%s", fault.what());
+    } catch (...) {
+        qCCritical(faults, "an error that is not an exception");
     }
+    return InternalFault;
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 namespace tamvo {
 
 // clang-format off
-frmHwbm::frmHwbm() : MasterForm({
+frmHwbm::frmHwbm() : MasterForm(MasterWindow<Hwbm>{
     .name = "frmHwbm", .caption = "货物资料", .clientArea = {8445, 4905},
     .source = AllOf<Hwbms>(),
     .listFormat = "|<货物编码|<货物名称", .list = {60, 60, 2775, 4695},
@@ -23,7 +23,7 @@ frmHwbm::frmHwbm() : MasterForm({
     .tabOrder = {"Text(0)", "Check(0)", "Text(1)", "Text(2)", "Command(3)", "Command(0)", "Command(2)", "Flex(0)"},
 }) {}
 
-frmHwCk::frmHwCk() : MasterForm({
+frmHwCk::frmHwCk() : MasterForm(MasterWindow<HwCk>{
     .name = "frmHwCk", .caption = "仓库资料", .clientArea = {8430, 5115},
     .source = AllOf<HwCks>(),
     .listFormat = "|<仓库名称", .list = {60, 60, 2775, 4935},
@@ -34,7 +34,7 @@ frmHwCk::frmHwCk() : MasterForm({
     .tabOrder = {"Text(1)", "Check(0)", "Command(2)", "Command(0)", "Command(3)", "Flex(0)"},
 }) {}
 
-frmHwPdRc::frmHwPdRc() : MasterForm({
+frmHwPdRc::frmHwPdRc() : MasterForm(MasterWindow<HwPdRc>{
     .name = "frmHwPdRc", .caption = "货物盘点差异原因", .clientArea = {8415, 5070},
     .source = AllOf<HwPdRcs>(),
     .listFormat = "|<盘点差异原因", .list = {30, 60, 2805, 4935},
@@ -46,7 +46,7 @@ frmHwPdRc::frmHwPdRc() : MasterForm({
     .tabOrder = {"Text(1)", "Check(0)", "Flex(0)", "Command(2)", "Command(0)", "Command(3)"},
 }) {}
 
-frmHwBfrc::frmHwBfrc() : MasterForm({
+frmHwBfrc::frmHwBfrc() : MasterForm(MasterWindow<HwBfrc>{
     .name = "frmHwBfrc", .caption = "货物报废原因", .clientArea = {8535, 5115},
     .source = AllOf<HwBfRcs>(),
     .listFormat = "|<报废原因", .list = {30, 30, 2895, 5025},
@@ -58,7 +58,7 @@ frmHwBfrc::frmHwBfrc() : MasterForm({
     .tabOrder = {"Check(0)", "Text(1)", "Flex(0)", "Command(2)", "Command(0)", "Command(3)"},
 }) {}
 
-frmXsKh::frmXsKh() : MasterForm({
+frmXsKh::frmXsKh() : MasterForm(MasterWindow<Kh>{
     .name = "frmXsKh", .caption = "客户资料维护", .clientArea = {8460, 6330},
     .source = KindOf<Khs>("KHTYPE=1", &Kh::SetKhType, 1),
     .listFormat = "|<客户编码|<客户名称", .list = {60, 120, 2775, 6135},
@@ -79,7 +79,7 @@ frmXsKh::frmXsKh() : MasterForm({
                  "Text(0)", "Flex(0)", "Command(2)", "Command(0)", "Command(3)"},
 }) {}
 
-frmCgGys::frmCgGys() : MasterForm({
+frmCgGys::frmCgGys() : MasterForm(MasterWindow<Kh>{
     .name = "frmCgGys", .caption = "供应商资料维护", .clientArea = {8580, 6180},
     .source = KindOf<Khs>("KHTYPE=2", &Kh::SetKhType, 2),
     .listFormat = "|<供应商代码|<供应商名称", .list = {60, 60, 2775, 5985},

@@ -10,9 +10,10 @@ namespace {
 
 using enum Typing;
 
-HeaderChoice Warehouse(const char* key, Feeds feeds)
+template <class Header>
+HeaderChoice<Header> Warehouse(const char* key, void (Header::*feeds)(const QString&))
 {
-    return {.field = {"仓库:", key, &WarehouseHeader::WarehouseName, std::move(feeds)},
+    return {.field = {"仓库:", key, &WarehouseHeader::WarehouseName, feeds},
             .label = {660, 1185, 765, 195},
             .top = 1140,
             .query = WarehouseListQuery,
@@ -23,7 +24,7 @@ HeaderChoice Warehouse(const char* key, Feeds feeds)
 } // namespace
 
 // clang-format off
-frmKcDbd::frmKcDbd() : DocumentForm({
+frmKcDbd::frmKcDbd() : DocumentForm(DocumentWindow<KcDbdh>{
     .name = "frmKcDbd", .caption = "库存调拨单",
     .layout = {
         .clientArea = {10680, 7755},
@@ -46,7 +47,7 @@ frmKcDbd::frmKcDbd() : DocumentForm({
         {"KCDBDBZ",          &KcDbd::KcDbdBz,    &KcDbd::SetKcDbdBz,          OnLine}},
 }) {}
 
-frmKcPdd::frmKcPdd() : DocumentForm({
+frmKcPdd::frmKcPdd() : DocumentForm(DocumentWindow<KcPddh>{
     .name = "frmKcPdd", .caption = "库存盘点单",
     .layout = {
         .clientArea = {10710, 7680},
@@ -70,7 +71,7 @@ frmKcPdd::frmKcPdd() : DocumentForm({
         {"KCPDDBZ",        &KcPdd::KcPddBz,    &KcPdd::SetKcPddBz,        OnLine}},
 }) {}
 
-frmKcbfd::frmKcbfd() : DocumentForm({
+frmKcbfd::frmKcbfd() : DocumentForm(DocumentWindow<KcBfdh>{
     .name = "frmKcbfd", .caption = "库存报废单",
     .layout = {
         .clientArea = {10695, 7680},

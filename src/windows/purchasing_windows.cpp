@@ -7,9 +7,10 @@ namespace {
 
 using enum Typing;
 
-HeaderChoice Supplier(const char* key, Feeds feeds, Box label, int top)
+template <class Header>
+HeaderChoice<Header> Supplier(const char* key, void (Header::*feeds)(const QString&), Box label, int top)
 {
-    return {.field = {"供应商:", key, &PartnerHeader::PartnerCode, std::move(feeds)},
+    return {.field = {"供应商:", key, &PartnerHeader::PartnerCode, feeds},
             .label = label,
             .top = top,
             .query = "SELECT KHCODE,KHNO FROM KHREC WHERE KHTYPE=2 ORDER BY KHCODE",
@@ -24,7 +25,7 @@ DocumentLayout ReceiptLayout(Extent clientArea)
             .firstButtonTop = 180};
 }
 
-DocumentWindow ReceiptWindow(const TwinWindow& twin)
+DocumentWindow<CgShdh> ReceiptWindow(const TwinWindow& twin)
 {
     return {
         .name = twin.name, .caption = twin.caption, .layout = twin.layout,
@@ -51,7 +52,7 @@ DocumentWindow ReceiptWindow(const TwinWindow& twin)
 
 } // namespace
 
-frmCgPod::frmCgPod() : DocumentForm({
+frmCgPod::frmCgPod() : DocumentForm(DocumentWindow<CgPodh>{
     .name = "frmCgPod", .caption = "采购订单",
     .layout = {
         .clientArea = {10680, 7695},

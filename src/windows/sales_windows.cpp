@@ -7,9 +7,10 @@ namespace {
 
 using enum Typing;
 
-HeaderChoice Customer(const char* key, Feeds feeds, int top)
+template <class Header>
+HeaderChoice<Header> Customer(const char* key, void (Header::*feeds)(const QString&), int top)
 {
-    return {.field = {"客户:", key, &PartnerHeader::PartnerCode, std::move(feeds)},
+    return {.field = {"客户:", key, &PartnerHeader::PartnerCode, feeds},
             .label = {660, 1185, 525, 195},
             .top = top,
             .query = "SELECT KHCODE,KHNO FROM KHREC WHERE KHTYPE=1 ORDER BY KHCODE",
@@ -17,7 +18,7 @@ HeaderChoice Customer(const char* key, Feeds feeds, int top)
 }
 
 // clang-format off
-DocumentWindow DeliveryWindow(const TwinWindow& twin)
+DocumentWindow<XsFhdh> DeliveryWindow(const TwinWindow& twin)
 {
     return {
         .name = twin.name, .caption = twin.caption, .layout = twin.layout,
@@ -44,7 +45,7 @@ DocumentWindow DeliveryWindow(const TwinWindow& twin)
 
 } // namespace
 
-frmXsSod::frmXsSod() : DocumentForm({
+frmXsSod::frmXsSod() : DocumentForm(DocumentWindow<XsSodh>{
     .name = "frmXsSod", .caption = "销售订单",
     .layout = {
         .clientArea = {10800, 7695},

@@ -1,6 +1,7 @@
 #include "base/number_text.h"
 #include "database/notes.h"
 #include "db/transaction.h"
+#include "schema/stock_rules.h"
 
 #include <future>
 #include <latch>
@@ -394,6 +395,46 @@ TEST_P(StockRules, TwoWorkstationsWritingTheSameGoodsInOppositeOrderLoseNothing)
 
     EXPECT_EQ(Stock("原料库", "A1"), "120 4 116");
     EXPECT_EQ(Stock("原料库", "A2"), "120 4 116");
+}
+
+TEST(StockRuleText, ALookupThatTheDescriptionCannotAnswerIsAnInternalFault)
+{
+    using namespace schema;
+    const Column goods{"KCX_HWBMNO", Type::Identity, Role::Goods, "HWBMREC"};
+    const Column counted{"KCXQTY2", Type::Figure, Role::Counted};
+    const Column book{"KCXQTY1", Type::Figure, Role::Book};
+    const Column issuing{"KCX_HWCKNO", Type::Identity, Role::Reference, "HWCKREC", {}, -1};
+    const Column receiving{"KCX_HWCKNO", Type::Identity, Role::Reference, "HWCKREC", {}, +1};
+    const schema::Table counts{"KCXREC", {receiving, goods, book, counted}};
+    const schema::Table issuingCounts{"KCXREC", {issuing, goods, book, counted}};
+    const schema::Table countsWithoutGoods{"KCXREC", {receiving, book, counted}};
+    const auto adjustment = [](const schema::Table& lines) {
+        CountFigure(Sqlite(), lines, Role::Adjustment, Procedure::Insert);
+    };
+
+    const struct {
+        const char* lookup;
+        std::function<void()> text;
+        std::string fault; ///< empty where the description answers
+    } cases[]{
+        {"a table that the description holds", [] { TableNamed("KCPDDREC"); }, ""},
+        {"a table that it does not", [] { TableNamed("KCPDDHREX"); }, "no table is named KCPDDHREX"},
+        {"a count's own warehouse", [&] { adjustment(counts); }, ""},
+        {"a count without a warehouse that receives", [&] { adjustment(issuingCounts); },
+         "KCXREC has no warehouse into which its lines count"},
+        {"a count without goods", [&] { adjustment(countsWithoutGoods); }, "KCXREC has no column of role 2"},
+        {"the count of a line that counts nothing", [&] { adjustment(TableNamed("KCDBDREC")); },
+         "KCDBDREC has no column of role 7"},
+    };
+    for (const auto& [lookup, text, fault] : cases) {
+        std::string raised;
+        try {
+            text();
+        } catch (const std::logic_error& error) {
+            raised = error.what();
+        }
+        EXPECT_EQ(raised, fault) << lookup;
+    }
 }
 
 } // namespace tamvo::test::notes

@@ -131,7 +131,7 @@ struct Documents {
     const Field& Number() const { return family.header.FieldOf(family.header.prefix + "DOCNO"); }
 
     const Family family;
-    const RecordSource source = family.source();
+    const RecordSource<Record> source = family.source();
     Collection& list = *source.records;
 };
 

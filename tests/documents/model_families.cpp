@@ -21,41 +21,54 @@ const QStringList Quantities{"7", "0.125"};
 const QStringList Prices{"2.5", "1234567.89"};
 const QStringList Amounts{"17.5", "154320.98625"};
 
-Field Property(const QString& column, Shows shows, Feeds feeds = {}, QStringList values = {})
+template <class Owner, class Result>
+Field Property(const QString& column, Result (Owner::*getter)() const, std::type_identity_t<Feeds<Owner>> feeds = {},
+               QStringList values = {})
 {
-    return {column, shows, feeds, values};
+    return {column, Shows<Record>(Shows<Owner>(getter)), Feeds<Record>(feeds), values};
 }
 
 template <class Owner, class Master>
 Field Choice(const QString& table, const QString& label, const QString& column, const Master& (Owner::*getter)() const,
-             Feeds feeds, QStringList values)
+             Feeds<Record> feeds, QStringList values)
 {
     return {QString("(SELECT %1%2 FROM %1REC WHERE %1NO=%3)").arg(table, label, column),
             [getter](const Record& record) { return (static_cast<const Owner&>(record).*getter)().Label(); }, feeds,
             values, true};
 }
 
-Field Partner(const QString& column, Feeds feeds, QStringList codes)
+template <class Owner>
+Feeds<Record> Setter(void (Owner::*setter)(const QString&))
 {
-    return Choice("KH", "CODE", column, &PartnerHeader::Kh, feeds, codes);
+    return Feeds<Record>(Feeds<Owner>(setter));
 }
 
-Field Goods(const QString& column, Feeds feeds)
+template <class Owner>
+Field Partner(const QString& column, void (Owner::*setter)(const QString&), QStringList codes)
 {
-    return Choice("HWBM", "CODE", column, &DocumentLine::Hwbm, feeds, {"B1", "A2"});
+    return Choice("KH", "CODE", column, &PartnerHeader::Kh, Setter(setter), codes);
+}
+
+template <class Owner>
+Field Goods(const QString& column, void (Owner::*setter)(const QString&))
+{
+    return Choice("HWBM", "CODE", column, &DocumentLine::Hwbm, Setter(setter), {"B1", "A2"});
 }
 
 /// A count note counts each goods once.
-Field CountedGoods(const QString& column, Feeds feeds)
+template <class Owner>
+Field CountedGoods(const QString& column, void (Owner::*setter)(const QString&))
 {
-    Field goods = Goods(column, feeds);
+    Field goods = Goods(column, setter);
     goods.oncePerDocument = true;
     return goods;
 }
 
-Field Warehouse(const QString& column, auto getter, Feeds feeds, QStringList names = Warehouses)
+template <class Owner>
+Field Warehouse(const QString& column, auto getter, void (Owner::*setter)(const QString&),
+                QStringList names = Warehouses)
 {
-    return Choice("HWCK", "MC", column, getter, feeds, names);
+    return Choice("HWCK", "MC", column, getter, Setter(setter), names);
 }
 
 } // namespace
@@ -68,7 +81,7 @@ const Field& Side::FieldOf(const QString& column) const
 // clang-format off
 Family SalesOrders()
 {
-    return {"SalesOrders", [] { return AllOf<XsSodhs>(); },
+    return {"SalesOrders", [] { return RecordSource<Record>(AllOf<XsSodhs>()); },
         {"XSSODH", {
             Property("XSSODHDOCNO",    &XsSodh::XsSodhDocno, &XsSodh::SetXsSodhDocno, Numbers),
             Property("XSSODHDAT",      &XsSodh::XsSodhDat,   &XsSodh::SetXsSodhDat,   Dates),
@@ -94,7 +107,7 @@ Family SalesOrders()
 
 Family Deliveries()
 {
-    return {"Deliveries", [] { return KindOf<XsFhdhs>(" XSFHDHTYPE=1 ", &XsFhdh::SetXsFhdhType, 1); },
+    return {"Deliveries", [] { return RecordSource<Record>(KindOf<XsFhdhs>(" XSFHDHTYPE=1 ", &XsFhdh::SetXsFhdhType, 1)); },
         {"XSFHDH", {
             Property("XSFHDHTYPE",     &XsFhdh::XsFhdhType,  {},                      {"1", "1"}),
             Property("XSFHDHDOCNO",    &XsFhdh::XsFhdhDocno, &XsFhdh::SetXsFhdhDocno, Numbers),
@@ -122,7 +135,7 @@ Family Deliveries()
 
 Family PurchaseOrders()
 {
-    return {"PurchaseOrders", [] { return AllOf<CgPodhs>(); },
+    return {"PurchaseOrders", [] { return RecordSource<Record>(AllOf<CgPodhs>()); },
         {"CGPODH", {
             Property("CGPODHDOCNO",    &CgPodh::CgPodhDocno, &CgPodh::SetCgPodhDocno, Numbers),
             Property("CGPODHDAT",      &CgPodh::CgPodhDat,   &CgPodh::SetCgPodhDat,   Dates),
@@ -145,7 +158,7 @@ Family PurchaseOrders()
 
 Family Receipts()
 {
-    return {"Receipts", [] { return KindOf<CgShdhs>(" CgShdHTYPE=1 ", &CgShdh::SetCgShdhType, 1); },
+    return {"Receipts", [] { return RecordSource<Record>(KindOf<CgShdhs>(" CgShdHTYPE=1 ", &CgShdh::SetCgShdhType, 1)); },
         {"CGSHDH", {
             Property("CGSHDHDOCNO",    &CgShdh::CgShdhDocno, &CgShdh::SetCgShdhDocno, Numbers),
             Property("CGSHDHDAT",      &CgShdh::CgShdhDat,   &CgShdh::SetCgShdhDat,   Dates),
@@ -167,7 +180,7 @@ Family Receipts()
 
 Family Transfers()
 {
-    return {"Transfers", [] { return AllOf<KcDbdhs>(""); },
+    return {"Transfers", [] { return RecordSource<Record>(AllOf<KcDbdhs>("")); },
         {"KCDBDH", {
             Property("KCDBDHDOCNO",    &KcDbdh::KcDbdhDocno, &KcDbdh::SetKcDbdhDocno, Numbers),
             Property("KCDBDHDAT",      &KcDbdh::KcDbdhDat,   &KcDbdh::SetKcDbdhDat,   Dates),
@@ -187,7 +200,7 @@ Family Transfers()
 
 Family Counts()
 {
-    return {"Counts", [] { return AllOf<KcPddhs>(""); },
+    return {"Counts", [] { return RecordSource<Record>(AllOf<KcPddhs>("")); },
         {"KCPDDH", {
             Property("KCPDDHDOCNO",    &KcPddh::KcPddhDocno, &KcPddh::SetKcPddhDocno, Numbers),
             Property("KCPDDHDAT",      &KcPddh::KcPddhDat,   &KcPddh::SetKcPddhDat,   Dates),
@@ -200,7 +213,7 @@ Family Counts()
             CountedGoods("KCPDD_HWBMNO", &KcPdd::SetKcPdd_HwBmCode),
             Property("KCPDDQTY1",      &KcPdd::KcPddQty1),
             Property("KCPDDQTY2",      &KcPdd::KcPddQty2, &KcPdd::SetKcPddQty2, Quantities),
-            Choice("HWPDRC", "MC", "KCPDD_HWPDRCNO", &KcPdd::HwPdRc, &KcPdd::SetKcPdd_HwPdrcMc, {"盘点误差", "自然损耗"}),
+            Choice("HWPDRC", "MC", "KCPDD_HWPDRCNO", &KcPdd::HwPdRc, Setter(&KcPdd::SetKcPdd_HwPdrcMc), {"盘点误差", "自然损耗"}),
             Property("KCPDDBZ",        &KcPdd::KcPddBz,   &KcPdd::SetKcPddBz,   Remarks),
             Property("KCPDDSYSDAT",    &KcPdd::KcPddSysDat),
             Property("KCPDDSYSTIME",   &KcPdd::KcPddSysTime)}},
@@ -209,7 +222,7 @@ Family Counts()
 
 Family Scrap()
 {
-    return {"Scrap", [] { return AllOf<KcBfdhs>(""); },
+    return {"Scrap", [] { return RecordSource<Record>(AllOf<KcBfdhs>("")); },
         {"KCBFDH", {
             Property("KCBFDHDOCNO",    &KcBfdh::KcBfdhDocno, &KcBfdh::SetKcBfdhDocno, Numbers),
             Property("KCBFDHDAT",      &KcBfdh::KcBfdhDat,   &KcBfdh::SetKcBfdhDat,   Dates),
@@ -221,7 +234,7 @@ Family Scrap()
         {"KCBFD", {
             Goods("KCBFD_HWBMNO",      &KcBfd::SetKcBfd_HwBmCode),
             Property("KCBFDQTY",       &KcBfd::KcBfdQty, &KcBfd::SetKcBfdQty, Quantities),
-            Choice("HWBFRC", "MC", "KCBFD_HWBFRCNO", &KcBfd::HwBfrc, &KcBfd::SetKcBfd_HwBfrcMc, {"破损", "过期"}),
+            Choice("HWBFRC", "MC", "KCBFD_HWBFRCNO", &KcBfd::HwBfrc, Setter(&KcBfd::SetKcBfd_HwBfrcMc), {"破损", "过期"}),
             Property("KCBFDBZ",        &KcBfd::KcBfdBz,  &KcBfd::SetKcBfdBz,  Remarks),
             Property("KCBFDSYSDAT",    &KcBfd::KcBfdSysDat),
             Property("KCBFDSYSTIME",   &KcBfd::KcBfdSysTime)}},

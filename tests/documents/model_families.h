@@ -11,7 +11,7 @@ namespace tamvo::test::model {
 struct Field {
     QString column; ///< or any expression over the table's row
     std::function<QString(const Record&)> shows;
-    Feeds feeds = {};
+    Feeds<Record> feeds = {};
     /// What the property shows when the record has been entered, and when it has been changed; none where the
     /// database decides.
     QStringList values = {};
@@ -33,7 +33,7 @@ struct Side {
 
 struct Family {
     const char* name;
-    std::function<RecordSource()> source;
+    std::function<RecordSource<Record>()> source;
     Side header;
     Side line;
     const char* whenDateBlank;

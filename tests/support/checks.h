@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/app_error.h"
+
 #include <QStringList>
 #include <gmock/gmock.h>
 
@@ -22,15 +24,16 @@ namespace tamvo::test {
 /// Rows of texts, as a query or a grid gives them.
 using Table = std::vector<QStringList>;
 
-/// The message with which the action fails; empty if it succeeds.
+/// The message with which the action is refused; empty if it succeeds. Any other error is a fault, which passes on
+/// and fails the test.
 template <class Action>
 QString Refusal(Action action)
 {
     try {
         action();
         return {};
-    } catch (const std::exception& error) {
-        return error.what();
+    } catch (const AppError& refusal) {
+        return refusal.what();
     }
 }
 

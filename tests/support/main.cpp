@@ -13,5 +13,14 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     tamvo::ApplyTheme(application);
     tamvo::KeepAltLettersFromTyping(application);
+
+    // An internal fault fails the test in which it happens, whether or not the test looks at the messages.
+    static const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (context.category && std::string_view(context.category) == "tamvo.fault")
+                ADD_FAILURE() << "internal fault: " << text.toStdString();
+            else
+                usual(type, context, text);
+        });
     return RUN_ALL_TESTS();
 }

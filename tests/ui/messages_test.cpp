@@ -1,6 +1,8 @@
 #include "support/checks.h"
 #include "ui/messages.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +56,37 @@ TEST(MessageBox, AQuestionIsAnsweredFromTheKeyboard)
             EXPECT_THAT(ButtonCaptions(box), testing::UnorderedElementsAre("是(&Y)", "否(&N)"));
         });
         EXPECT_EQ(Confirm(nullptr, "您真的要删除吗？"), yes);
+    }
+}
+
+TEST(Guard, ShowsARefusalAsItStandsAndAnyOtherErrorAsAnInternalFaultThatFailsTheTest)
+{
+    const struct {
+        const char* error;
+        Handler handler;
+        QString shown;
+        std::string failure; ///< empty for none
+    } cases[]{
+        {"refusal", [] { throw AppError("录入的仓库不存在！"); }, "录入的仓库不存在！", ""},
+        {"standard error", [] { (void)std::vector<int>(8).at(std::string::npos); }, InternalFault,
+         "vector::_M_range_check"},
+        {"not an exception", [] { throw 42; }, InternalFault, "not an exception"},
+    };
+    for (const auto& [error, handler, shown, failure] : cases) {
+        SCOPED_TRACE(error);
+        QString text;
+        AnswerNextBox(Qt::Key_Return, [&](const QMessageBox& box) { text = box.text(); });
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter intercept(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            Guard(nullptr, handler);
+        }
+        EXPECT_EQ(text, shown);
+        ASSERT_EQ(failures.size(), failure.empty() ? 0 : 1);
+        if (!failure.empty()) {
+            EXPECT_THAT(failures.GetTestPartResult(0).message(), testing::HasSubstr(failure));
+        }
     }
 }
 

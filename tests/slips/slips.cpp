@@ -1,0 +1,75 @@
+// Slips in a window's table that must not compile. Built with SLIP=n, the file holds slip n in place of the working
+// line beside it; built without, it compiles with the tests, so that each slip differs from working code in one line.
+#include "basicdata/kh.h"
+#include "forms/document_window.h"
+#include "forms/master_form.h"
+#include "inventory/kc_bfd.h"
+#include "inventory/kc_pdd.h"
+#include "sales/xs_fhd.h"
+
+#ifndef SLIP
+#define SLIP 0
+#endif
+
+namespace tamvo::slips {
+
+using enum Typing;
+
+std::vector<LineColumn<KcBfd>> ScrapColumns()
+{
+    return
+    {
+#if SLIP == 1 // another family's getter
+        {"KCBFDQTY", &KcPdd::KcPddQty2, &KcBfd::SetKcBfdQty, OnLine},
+#elif SLIP == 2 // another family's setter
+        {"KCBFDQTY", &KcBfd::KcBfdQty, &KcPdd::SetKcPddQty2, OnLine},
+#elif SLIP == 3 // the header's getter in a line's column
+        {"KCBFDQTY", &KcBfdh::KcBfdhDocno, &KcBfd::SetKcBfdQty, OnLine},
+#else
+        {"KCBFDQTY", &KcBfd::KcBfdQty, &KcBfd::SetKcBfdQty, OnLine},
+#endif
+#if SLIP == 4 // a getter whose result no cell can show
+            {"KCBFD_HWBFRCMC", &KcBfd::HwBfrc, &KcBfd::SetKcBfd_HwBfrcMc, OnLine},
+#else
+            {"KCBFD_HWBFRCMC", &KcBfd::ReasonName, &KcBfd::SetKcBfd_HwBfrcMc, OnLine},
+#endif
+    };
+}
+
+HeaderField<KcBfdh> ScrapNumber()
+{
+#if SLIP == 5 // another family's header
+    return {"报废单号:", "KCBFDHDOCNO", &KcPddh::KcPddhDocno, &KcBfdh::SetKcBfdhDocno};
+#else
+    return {"报废单号:", "KCBFDHDOCNO", &KcBfdh::KcBfdhDocno, &KcBfdh::SetKcBfdhDocno};
+#endif
+}
+
+RecordSource<KcBfdh> ScrapNotes()
+{
+#if SLIP == 6 // another family's collection
+    return AllOf<KcPddhs>();
+#else
+    return AllOf<KcBfdhs>();
+#endif
+}
+
+MasterField<Kh> CustomerCode()
+{
+#if SLIP == 7 // a setter whose argument no box can give
+    return {0, "客户代码:", {270, 330, 945, 195}, {1320, 270, 3375, 330}, &Kh::KhCode, &Kh::SetKhType};
+#else
+    return {0, "客户代码:", {270, 330, 945, 195}, {1320, 270, 3375, 330}, &Kh::KhCode, &Kh::SetKhCode};
+#endif
+}
+
+RecordSource<Kh> Customers()
+{
+#if SLIP == 8 // another class's kind
+    return KindOf<Khs>("KHTYPE=1", &XsFhdh::SetXsFhdhType, 1);
+#else
+    return KindOf<Khs>("KHTYPE=1", &Kh::SetKhType, 1);
+#endif
+}
+
+} // namespace tamvo::slips
