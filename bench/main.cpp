@@ -3,6 +3,7 @@
 #include "desk.h"
 #include "measuring.h"
 #include "processes.h"
+#include "server.h"
 #include "shell/fill_combo.h"
 #include "shell/settings.h"
 #include "support/query_log.h"
@@ -112,6 +113,7 @@ void Run(const QDir& home)
     SmallFirm.WriteDatabase(smallPath);
     WriteMasterDatabase(mastersPath, MasterRecords);
 
+    const ServerFigures server = MeasureServer();
     const double start = Median(SlowRounds, TimeStart);
     const double peak = Median(3, MeasurePeak);
 
@@ -168,6 +170,9 @@ void Run(const QDir& home)
     Print("stock500k_ratio", stock.Ratio());
     Print("stock_repeat_peak", repeatedPeak / firstPeak);
     Print("combo_ratio", filling.Ratio());
+    Print("server_save_commits", server.saveCommits);
+    Print("server_bigsave_growth", server.bigSaveGrowth);
+    Print("server_save_ms", server.saveMs);
 }
 
 } // namespace
