@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <array>
 #include <cstdio>
 
 namespace tamvo::bench {
@@ -23,16 +24,13 @@ namespace {
 constexpr Firm LargeFirm{
     .goods = 100'000, .warehouses = 5, .customers = 100'000, .notes = 100'000, .linesOfLastNote = LinesOfLongNote};
 constexpr int MasterRecords = 100'000;
-
-/// The windows with their lists' lengths; the kinds of a table that two windows share each have as many records.
-constexpr std::pair<const char*, int> MasterWindows[]{{"FRMHWBM", MasterRecords},   {"FRMHWCK", MasterRecords},
-                                                      {"FRMHWPDRC", MasterRecords}, {"FRMHWBFRC", MasterRecords},
-                                                      {"FRMXSKH", MasterRecords},   {"FRMCGGYS", MasterRecords}};
-constexpr std::pair<const char*, int> DocumentWindows[]{
-    {"FRMXSSOD", LargeFirm.notes}, {"FRMXSFHD", LargeFirm.notes}, {"FRMXSTHD", LargeFirm.notes},
-    {"FRMCGPOD", LargeFirm.notes}, {"FRMCGSHD", LargeFirm.notes}, {"FRMCGTHD", LargeFirm.notes},
-    {"FRMKCDBD", LargeFirm.notes}, {"FRMKCPDD", LargeFirm.notes}, {"FRMKCBFD", LargeFirm.notes}};
 constexpr Firm SmallFirm{.goods = 20, .warehouses = 5, .customers = 5, .notes = 10};
+
+/// Each master window lists MasterRecords records, the kinds of a table that two windows share as many each, and each
+/// document window lists as many documents as the delivery window.
+constexpr std::array MasterWindows{"FRMHWBM", "FRMHWCK", "FRMHWPDRC", "FRMHWBFRC", "FRMXSKH", "FRMCGGYS"};
+constexpr std::array DocumentWindows{"FRMXSSOD", "FRMXSTHD", "FRMCGPOD", "FRMCGSHD",
+                                     "FRMCGTHD", "FRMKCDBD", "FRMKCPDD", "FRMKCBFD"}; // and the delivery window
 
 constexpr int SlowRounds = 15;
 constexpr int QuickRounds = 201;
@@ -120,9 +118,10 @@ void Run(const QDir& home)
     Worst windows;
     {
         Desk masters(LargeFirm, mastersPath);
-        for (const auto& [tag, rows] : MasterWindows)
-            windows.Take(tag,
-                         CompareWithReading(WindowRounds, [&] { return masters.OpenWindow(tag, "Flex(0)", rows); }));
+        for (const char* tag : MasterWindows) {
+            windows.Take(tag, CompareWithReading(WindowRounds,
+                                                 [&] { return masters.OpenWindow(tag, "Flex(0)", MasterRecords); }));
+        }
     }
 
     Desk large(LargeFirm, largePath);
@@ -130,9 +129,9 @@ void Run(const QDir& home)
     const auto [firstPeak, repeatedPeak] = large.StockPeaks();
     const auto list = CompareWithReading(SlowRounds, [&] { return large.OpenDeliveries(); });
     windows.Take("FRMXSFHD", list);
-    for (const auto& [tag, rows] : DocumentWindows) {
-        if (QString(tag) != "FRMXSFHD")
-            windows.Take(tag, CompareWithReading(WindowRounds, [&] { return large.OpenWindow(tag, "Flex(1)", rows); }));
+    for (const char* tag : DocumentWindows) {
+        windows.Take(
+            tag, CompareWithReading(WindowRounds, [&] { return large.OpenWindow(tag, "Flex(1)", LargeFirm.notes); }));
     }
 
     // The customer combo box of the delivery window, alone.
