@@ -32,11 +32,12 @@ void ReadEach(QSqlQuery& executed, const TakeRow& take)
     if (!executed.isSelect())
         return;
     const Columns columns(executed.record());
+    const int count = columns.Count();
     // One row's values are read into the same place each time.
-    Values values(columns.Count());
+    Values values(count);
     const Row row(columns, values);
     while (executed.next()) {
-        for (int position = 0; position < columns.Count(); ++position)
+        for (int position = 0; position < count; ++position)
             values[position] = Value(executed.value(position));
         take(row);
     }
