@@ -41,13 +41,41 @@ Grid& Desk::Lines() const
     return Control<Grid>("Flex(0)");
 }
 
+double Desk::InSession(const std::function<void()>& action)
+{
+    const auto session = TakeSession();
+    return Milliseconds(action);
+}
+
 double Desk::OpenDeliveries()
+{
+    return OpenWindow("FRMXSFHD", "Flex(1)", mFirm.notes);
+}
+
+double Desk::OpenWindow(const char* tag, const char* list, int rows)
 {
     const auto session = TakeSession();
     Close();
-    const double time = Milliseconds([this] { Open("FRMXSFHD"); });
-    Require(List().LastRow() == mFirm.notes, "the list lacks notes");
+    const double time = Milliseconds([&] { Open(tag); });
+    Require(Control<Grid>(list).LastRow() == rows, "a list lacks rows");
     return time;
+}
+
+std::pair<double, double> Desk::StockPeaks()
+{
+    QueryAllStock();
+    const auto session = TakeSession();
+    Close();
+    Open("FRMHWKCQUERY");
+    auto& result = Control<Grid>("Flex(0)");
+    ResetPeak();
+    Press("Command(0)", result);
+    const double first = PeakMiB();
+    ResetPeak();
+    Press("Command(0)", result);
+    const double again = PeakMiB();
+    Require(result.LastRow() == mFirm.StockRows(), "the stock query lacks rows");
+    return {first, again};
 }
 
 double Desk::QueryAllStock()
@@ -93,7 +121,9 @@ double Desk::SaveNewNote()
     AwaitPaint(*Lines().viewport());
 
     const double time = Press("Command(3)", List());
-    const Rows stored = JxcDb::gConn->Execute("SELECT COUNT(*) FROM XSFHDREC WHERE XSFHD_XSFHDHNO=?", {number});
+    const Rows stored =
+        JxcDb::gConn->Execute("SELECT COUNT(*) FROM XSFHDREC,XSFHDHREC WHERE XSFHDHNO=XSFHD_XSFHDHNO AND XSFHDHDOCNO=?",
+                              {NoteNumber(number)});
     Require(stored.Field(0).Integer() == LinesPerNote, "a note was not stored");
     return time;
 }

@@ -15,9 +15,15 @@ class Desk {
 public:
     Desk(const Firm& firm, const QString& path);
 
+    /// The milliseconds of an action on this desk's session.
+    double InSession(const std::function<void()>& action);
     double OpenDeliveries();
+    /// Opens a window whose list, the grid `list`, shows `rows` rows.
+    double OpenWindow(const char* tag, const char* list, int rows);
     /// In a stock query window that has just been opened.
     double QueryAllStock();
+    /// The peak memory, in MiB, of pressing the stock query once in a new window, and then once more.
+    std::pair<double, double> StockPeaks();
 
     // In the open delivery window:
     double ShowAnyNote();

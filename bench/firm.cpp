@@ -52,6 +52,25 @@ void Firm::WriteDatabase(const QString& path) const
                      1 + N % 397 / 4.0 AS QTY, 1 + N % 9973 / 100.0 AS PRICE FROM NUMBERS)
         CROSS JOIN XSFHDHREC ON XSFHDHNO = NOTE)",
                {LinesPerNote, notes, StockRows(), warehouses});
+    // The other windows' documents only list, so they have no lines. A customer stands in for a supplier.
+    const auto writeHeaders = [&](const QString& prefix, const QString& kind, const QString& reference, int count) {
+        const QString type = kind.isEmpty() ? QString() : prefix + "HTYPE, ";
+        const QString column = reference.isEmpty() ? QString() : ", " + prefix + "H_" + reference;
+        const QString value = reference.isEmpty() ? QString() : ", 1 + N % " + QString::number(count);
+        ForNumbers(*database, notes,
+                   "INSERT INTO " + prefix + "HREC (" + type + prefix + "HDOCNO, " + prefix + "HDAT, " + prefix +
+                       "HSYSDAT, " + prefix + "HSYSTIME" + column + ") SELECT " + (kind.isEmpty() ? "" : kind + ", ") +
+                       "printf(?, N), '2024-01-01', '2024-01-01', '08:00:00'" + value + " FROM NUMBERS",
+                   {prefix + "-" + (kind.isEmpty() ? "0" : kind) + "-%08d"});
+    };
+    writeHeaders("XSSOD", "", "KHNO", customers);
+    writeHeaders("XSFHD", "2", "KHNO", customers);
+    writeHeaders("CGPOD", "", "KHNO", customers);
+    writeHeaders("CGSHD", "1", "KHNO", customers);
+    writeHeaders("CGSHD", "2", "KHNO", customers);
+    writeHeaders("KCDBD", "", "", 0);
+    writeHeaders("KCPDD", "", "HWCKNO", warehouses);
+    writeHeaders("KCBFD", "", "HWCKNO", warehouses);
     database->Execute(R"(
         INSERT INTO HWKCREC (HWKC_HWCKNO, HWKC_HWBMNO, HWKCOQTY, HWKCQTY)
         SELECT XSFHD_HWCKNO, XSFHD_HWBMNO, SUM(XSFHDQTY), -SUM(XSFHDQTY) FROM XSFHDREC GROUP BY 1, 2)");
@@ -71,6 +90,27 @@ QString WarehouseName(int number)
 QString CustomerCode(int number)
 {
     return QString::asprintf(CustomerFormat, number);
+}
+
+void WriteMasterDatabase(const QString& path, int count)
+{
+    const auto database = OpenEmbeddedDatabase(path);
+    Transaction transaction(*database);
+    ForNumbers(*database, count, R"(
+        INSERT INTO HWBMREC (HWBMCODE, HWBMMC, HWBMDW)
+        SELECT printf(?, N), printf('不锈钢六角螺栓 M%d×%d', 3 + N % 28, 10 + N % 191), '个' FROM NUMBERS)",
+               {GoodsFormat});
+    for (const char* table : {"HWCK", "HWPDRC", "HWBFRC"}) {
+        ForNumbers(*database, count, QString("INSERT INTO %1REC (%1MC) SELECT printf(?, N) FROM NUMBERS").arg(table),
+                   {QString(table) + "第%d号"});
+    }
+    for (const int kind : {1, 2}) {
+        ForNumbers(*database, count, R"(
+            INSERT INTO KHREC (KHTYPE, KHCODE, KHMC)
+            SELECT ?, printf('%d-%06d', ?, N), printf('第%d-%d机械制造有限公司', ?, N) FROM NUMBERS)",
+                   {kind, kind, kind});
+    }
+    transaction.Commit();
 }
 
 QString NoteNumber(int number)

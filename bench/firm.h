@@ -18,8 +18,12 @@ struct Firm {
     int StockRows() const { return goods * warehouses; }
 
     /// Makes an embedded database in which every warehouse has delivered all goods, and whose stock agrees with that.
+    /// Each of the other document windows lists as many documents as the delivery window, without lines.
     void WriteDatabase(const QString& path) const;
 };
+
+/// Makes an embedded database in which each master window lists `count` records, and that holds no document.
+void WriteMasterDatabase(const QString& path, int count);
 
 QString GoodsCode(int number);
 QString WarehouseName(int number);

@@ -1,8 +1,10 @@
 // Prints the speed figures of the real windows on a large embedded database. Run it through scripts/bench.
 
 #include "desk.h"
+#include "forms/fill_combo.h"
 #include "measuring.h"
 #include "processes.h"
+#include "server.h"
 #include "session/settings.h"
 #include "support/query_log.h"
 #include "ui/theme.h"
@@ -13,17 +15,26 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <array>
 #include <cstdio>
 
 namespace tamvo::bench {
 namespace {
 
 constexpr Firm LargeFirm{
-    .goods = 20'000, .warehouses = 5, .customers = 1000, .notes = 100'000, .linesOfLastNote = LinesOfLongNote};
+    .goods = 100'000, .warehouses = 5, .customers = 100'000, .notes = 100'000, .linesOfLastNote = LinesOfLongNote};
+constexpr int MasterRecords = 100'000;
 constexpr Firm SmallFirm{.goods = 20, .warehouses = 5, .customers = 5, .notes = 10};
+
+/// Each master window lists MasterRecords records, the kinds of a table that two windows share as many each, and each
+/// document window lists as many documents as the delivery window.
+constexpr std::array MasterWindows{"FRMHWBM", "FRMHWCK", "FRMHWPDRC", "FRMHWBFRC", "FRMXSKH", "FRMCGGYS"};
+constexpr std::array DocumentWindows{"FRMXSSOD", "FRMXSTHD", "FRMCGPOD", "FRMCGSHD",
+                                     "FRMCGTHD", "FRMKCDBD", "FRMKCPDD", "FRMKCBFD"}; // and the delivery window
 
 constexpr int SlowRounds = 15;
 constexpr int QuickRounds = 201;
+constexpr int WindowRounds = 7;
 
 /// A message box would wait for an answer for ever.
 struct FailOnMessage : QObject {
@@ -42,34 +53,52 @@ void Print(const char* name, double figure)
     std::printf("%s %.2f\n", name, figure);
 }
 
-/// Reads every value of a query with Qt SQL alone, on the one connection that is open.
-double JustRead(const QString& sql, int rows)
+/// Reads every value of a query with Qt SQL alone, on the one connection that is open, and returns the rows.
+int JustRead(const QString& sql)
 {
-    return Milliseconds([&] {
-        QSqlQuery query(QSqlDatabase::database(QSqlDatabase::connectionNames().at(0)));
-        query.setForwardOnly(true);
-        query.exec(sql);
-        const int columns = query.record().count();
-        for (; query.next(); --rows) {
-            for (int column = 0; column < columns; ++column)
-                query.value(column);
-        }
-        Require(rows == 0, "the baseline read other rows than the window");
+    QSqlQuery query(QSqlDatabase::database(QSqlDatabase::connectionNames().at(0)));
+    query.setForwardOnly(true);
+    Require(query.exec(sql), "a query of the baseline failed");
+    const int columns = query.record().count();
+    int rows = 0;
+    for (; query.next(); ++rows) {
+        for (int column = 0; column < columns; ++column)
+            query.value(column);
+    }
+    return rows;
+}
+
+/// The queries that an action runs, which it runs once for that.
+QStringList QueriesOf(const Sample& action)
+{
+    test::QueryLog log;
+    action();
+    return log.Take();
+}
+
+/// Compares a window's action with just reading every query that the action itself runs, the floor under it. Both are
+/// measured warm: the first run, which also loads fonts and takes new memory from the system, only yields the queries.
+Comparison CompareWithReading(int rounds, const Sample& action)
+{
+    const QStringList queries = QueriesOf(action);
+    return Compare(rounds, action, [&] {
+        return Milliseconds([&] {
+            for (const QString& query : queries)
+                JustRead(query);
+        });
     });
 }
 
-/// Compares a window's action with just reading the query that the action itself runs on `table`. Both are
-/// measured warm: the first run, which also loads fonts and takes new memory from the system, only yields the query.
-Comparison CompareWithReading(const Sample& action, const char* table, int rows)
-{
-    const QStringList queries = [&] {
-        test::QueryLog log;
-        action();
-        return log.Take().filter(table, Qt::CaseInsensitive);
-    }();
-    Require(queries.size() == 1, "a window did not run exactly one list query");
-    return Compare(SlowRounds, action, [&] { return JustRead(queries.front(), rows); });
-}
+/// The worst ratio of the windows, which the program has only one session for, so each desk is alone when it is used.
+struct Worst {
+    double ratio = 0;
+
+    void Take(const char* tag, const Comparison& comparison)
+    {
+        std::fprintf(stderr, "%s %.2f (%.0f ms)\n", tag, comparison.Ratio(), comparison.measured);
+        ratio = std::max(ratio, comparison.Ratio());
+    }
+};
 
 void Run(const QDir& home)
 {
@@ -77,15 +106,45 @@ void Run(const QDir& home)
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.absoluteFilePath("data")));
     const QString largePath = Settings().EmbeddedPath();
     const QString smallPath = Settings{.database = "small"}.EmbeddedPath();
+    const QString mastersPath = Settings{.database = "masters"}.EmbeddedPath();
     LargeFirm.WriteDatabase(largePath);
     SmallFirm.WriteDatabase(smallPath);
+    WriteMasterDatabase(mastersPath, MasterRecords);
 
+    const ServerFigures server = MeasureServer();
     const double start = Median(SlowRounds, TimeStart);
     const double peak = Median(3, MeasurePeak);
 
+    Worst windows;
+    {
+        Desk masters(LargeFirm, mastersPath);
+        for (const char* tag : MasterWindows) {
+            windows.Take(tag, CompareWithReading(WindowRounds,
+                                                 [&] { return masters.OpenWindow(tag, "Flex(0)", MasterRecords); }));
+        }
+    }
+
     Desk large(LargeFirm, largePath);
-    const auto stock = CompareWithReading([&] { return large.QueryAllStock(); }, "HWKCREC", LargeFirm.StockRows());
-    const auto list = CompareWithReading([&] { return large.OpenDeliveries(); }, "XSFHDHREC", LargeFirm.notes);
+    const auto stock = CompareWithReading(SlowRounds, [&] { return large.QueryAllStock(); });
+    const auto [firstPeak, repeatedPeak] = large.StockPeaks();
+    const auto list = CompareWithReading(SlowRounds, [&] { return large.OpenDeliveries(); });
+    windows.Take("FRMXSFHD", list);
+    for (const char* tag : DocumentWindows) {
+        windows.Take(
+            tag, CompareWithReading(WindowRounds, [&] { return large.OpenWindow(tag, "Flex(1)", LargeFirm.notes); }));
+    }
+
+    // The customer combo box of the delivery window, alone.
+    const QStringList customerQueries = QueriesOf([&] { return large.OpenDeliveries(); }).filter("FROM KHREC");
+    Require(customerQueries.size() == 1, "the delivery window did not list its customers once");
+    ComboBox combo(nullptr);
+    const auto filling = Compare(
+        SlowRounds, [&] { return large.InSession([&] { Public::FillCombo(combo, customerQueries.front(), "KHNO"); }); },
+        [&] {
+            return Milliseconds([&] {
+                Require(JustRead(customerQueries.front()) == LargeFirm.customers, "the customers are missing");
+            });
+        });
     const double showLong = Median(SlowRounds, [&] { return large.ShowLongNote(); });
 
     Desk small(SmallFirm, smallPath);
@@ -106,6 +165,13 @@ void Run(const QDir& home)
     Print("save_ms", save.measured);
     Print("show1000_ms", showLong);
     Print("start_ms", start);
+    Print("window_ratio_max", windows.ratio);
+    Print("stock500k_ratio", stock.Ratio());
+    Print("stock_repeat_peak", repeatedPeak / firstPeak);
+    Print("combo_ratio", filling.Ratio());
+    Print("server_save_commits", server.saveCommits);
+    Print("server_bigsave_growth", server.bigSaveGrowth);
+    Print("server_save_ms", server.saveMs);
 }
 
 } // namespace

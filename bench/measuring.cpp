@@ -2,7 +2,9 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -63,6 +65,22 @@ void AwaitPaint(QWidget& widget)
         QGuiApplication::sync();
     }
     QGuiApplication::sync();
+}
+
+double PeakMiB()
+{
+    // getrusage would also count the memory of processes that this one started.
+    QFile status("/proc/self/status");
+    Require(status.open(QIODevice::ReadOnly), "the peak memory cannot be read on this system");
+    static const QRegularExpression peak(R"(VmHWM:\s*(\d+) kB)");
+    return peak.match(status.readAll()).captured(1).toDouble() / 1024;
+}
+
+void ResetPeak()
+{
+    QFile clear("/proc/self/clear_refs");
+    Require(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1,
+            "the peak memory cannot be reset on this system");
 }
 
 void Require(bool condition, const char* otherwise)

@@ -24,6 +24,10 @@ double Milliseconds(const std::function<void()>& action);
 /// Runs the program until the widget has been painted and the display has received the picture.
 void AwaitPaint(QWidget& widget);
 
+/// The peak memory of this process, in MiB, since it started or since the last reset.
+double PeakMiB();
+void ResetPeak();
+
 /// Ends the benchmark, because a figure for work that was not done would be worse than none.
 void Require(bool condition, const char* otherwise);
 

@@ -41,9 +41,9 @@ double MeasurePeak()
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QApplication::applicationFilePath(), {PeakOption});
     process.waitForFinished();
-    const double kibibytes = process.readAll().toDouble();
-    Require(kibibytes > 0, "the peak memory was not reported");
-    return kibibytes / 1024;
+    const double mebibytes = process.readAll().toDouble();
+    Require(mebibytes > 0, "the peak memory was not reported");
+    return mebibytes;
 }
 
 void ReportPeak()
@@ -56,11 +56,7 @@ void ReportPeak()
     const auto deliveries = AllWindows().at("FRMXSFHD")();
     deliveries->Open();
     AwaitPaint(*deliveries);
-
-    // getrusage would count the memory of the process that started this one.
-    QFile status("/proc/self/status");
-    Require(status.open(QIODevice::ReadOnly), "the peak memory cannot be read on this system");
-    std::cout << QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status.readAll()).captured(1).toStdString();
+    std::cout << PeakMiB();
 }
 
 } // namespace tamvo::bench

@@ -82,12 +82,27 @@ Rows Connection::Execute(const QString& sql, const Values& parameters)
 {
     if (!parameters.empty())
         return Query(sql, parameters);
+    QSqlQuery statement = RunOnce(sql);
+    return Rows(statement);
+}
 
+void Connection::ReadEach(const QString& sql, const Values& parameters, const TakeRow& take)
+{
+    if (!parameters.empty()) {
+        tamvo::ReadEach(Executed(sql, parameters), take);
+        return;
+    }
+    QSqlQuery statement = RunOnce(sql);
+    tamvo::ReadEach(statement, take);
+}
+
+QSqlQuery Connection::RunOnce(const QString& sql) const
+{
     // A text without parameters may hold an identity, so it is not worth keeping prepared.
     QSqlQuery statement = NewStatement();
     if (!statement.exec(Adapted(sql)))
         throw DatabaseError(*mDatabase.driver(), statement.lastError());
-    return Rows(statement);
+    return statement;
 }
 
 Values Connection::Call(const QString& callText, const schema::Procedure& procedure, const Values& inputs)
@@ -202,11 +217,16 @@ void Connection::Run(const QString& sql, QSqlQuery& prepared)
     throw DatabaseError(*mDatabase.driver(), error);
 }
 
-Rows Connection::Query(const QString& sql, const Values& parameters)
+QSqlQuery& Connection::Executed(const QString& sql, const Values& parameters)
 {
     QSqlQuery& statement = Prepared(sql, parameters);
     Run(sql, statement);
-    return Rows(statement);
+    return statement;
+}
+
+Rows Connection::Query(const QString& sql, const Values& parameters)
+{
+    return Rows(Executed(sql, parameters));
 }
 
 } // namespace tamvo

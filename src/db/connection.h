@@ -27,6 +27,9 @@ public:
 
     /// Runs a statement with one value bound to each question mark.
     Rows Execute(const QString& sql, const Values& parameters = {});
+    /// Runs a query and hands each row to `take` as it is read, keeping none: for large results that become records
+    /// or grid rows at once. `take` must not run this same query.
+    void ReadEach(const QString& sql, const Values& parameters, const TakeRow& take);
 
     /// Calls a stored procedure and returns its outputs.
     Values Call(const QString& callText, const schema::Procedure& procedure, const Values& inputs);
@@ -42,9 +45,11 @@ private:
     bool IsEmbedded() const;
     QString Adapted(const QString& sql) const;
     QSqlQuery NewStatement() const;
+    QSqlQuery RunOnce(const QString& sql) const;
     QSqlQuery& Prepared(const QString& sql, const Values& parameters);
     void Run(const QString& sql, QSqlQuery& prepared);
     Rows Query(const QString& sql, const Values& parameters);
+    QSqlQuery& Executed(const QString& sql, const Values& parameters);
     Values CallEmbedded(const schema::Procedure& procedure, const Values& inputs);
     Values CallServer(const QString& callText, const schema::Procedure& procedure, const Values& inputs);
 

@@ -11,41 +11,49 @@ constexpr const char* NoSuchValue = "查询结果中没有所需的数据！";
 
 } // namespace
 
-Rows::Rows(QSqlQuery& executed) : mColumns(executed.record())
+Value Columns::Field(const Values& row, int position)
+{
+    if (position < 0 || position >= std::ssize(row))
+        throw AppError(NoSuchValue);
+    return row[position];
+}
+
+Value Columns::Field(const Values& row, const QString& name) const
+{
+    auto known = mPositions.constFind(name);
+    if (known == mPositions.constEnd())
+        known = mPositions.insert(name, mRecord.indexOf(name));
+    return Field(row, *known);
+}
+
+void ReadEach(QSqlQuery& executed, const TakeRow& take)
 {
     const auto close = qScopeGuard([&] { executed.finish(); });
     if (!executed.isSelect())
         return;
-    const int columnCount = mColumns.count();
+    const Columns columns(executed.record());
+    const int count = columns.Count();
+    // One row's values are read into the same place each time.
+    Values values(count);
+    const Row row(columns, values);
     while (executed.next()) {
-        Values& row = mUnread.emplace_back();
-        row.reserve(columnCount);
-        for (int position = 0; position < columnCount; ++position)
-            row.emplace_back(executed.value(position));
+        for (int position = 0; position < count; ++position)
+            values[position] = Value(executed.value(position));
+        take(row);
     }
     if (executed.lastError().isValid())
         throw DatabaseError(*executed.driver(), executed.lastError());
+}
+
+Rows::Rows(QSqlQuery& executed) : mColumns(executed.record())
+{
+    ReadEach(executed, [this](const Row& row) { mUnread.push_back(row.Fields()); });
 }
 
 void Rows::MoveNext()
 {
     if (!Eof())
         mUnread.pop_front();
-}
-
-Value Rows::Field(int position) const
-{
-    if (position < 0 || position >= std::ssize(Fields()))
-        throw AppError(NoSuchValue);
-    return Fields()[position];
-}
-
-Value Rows::Field(const QString& name) const
-{
-    auto known = mPositions.constFind(name);
-    if (known == mPositions.constEnd())
-        known = mPositions.insert(name, mColumns.indexOf(name));
-    return Field(*known);
 }
 
 const Values& Rows::Fields() const

@@ -6,10 +6,46 @@
 #include <QSqlRecord>
 
 #include <deque>
+#include <functional>
 
 class QSqlQuery;
 
 namespace tamvo {
+
+/// The columns of a result, by position or by name.
+class Columns {
+public:
+    explicit Columns(const QSqlRecord& record) : mRecord(record) {}
+
+    int Count() const { return mRecord.count(); }
+    /// A column of `row` by its position, counted from 0.
+    static Value Field(const Values& row, int position);
+    /// A column of `row` by its name, without regard to letter case.
+    Value Field(const Values& row, const QString& name) const;
+
+private:
+    QSqlRecord mRecord;
+    mutable QHash<QString, int> mPositions;
+};
+
+/// The row of a result that is being read, for a result that is used row by row and never held whole.
+class Row {
+public:
+    Row(const Columns& columns, const Values& values) : mColumns(columns), mValues(values) {}
+
+    Value Field(int position) const { return Columns::Field(mValues, position); }
+    Value Field(const QString& name) const { return mColumns.Field(mValues, name); }
+    const Values& Fields() const { return mValues; }
+
+private:
+    const Columns& mColumns;
+    const Values& mValues;
+};
+
+using TakeRow = std::function<void(const Row&)>;
+
+/// Reads the rows of an executed statement in order and hands each to `take` as it comes, then finishes the statement.
+void ReadEach(QSqlQuery& executed, const TakeRow& take);
 
 /// The result of a query, standing on its first row and read front to back once. It is a snapshot: it keeps nothing
 /// open in the database, so the connection is free for the next statement.
@@ -21,16 +57,15 @@ public:
     void MoveNext();
 
     /// A column by its position, counted from 0.
-    Value Field(int position) const;
+    Value Field(int position) const { return Columns::Field(Fields(), position); }
     /// A column by its name, without regard to letter case.
-    Value Field(const QString& name) const;
+    Value Field(const QString& name) const { return mColumns.Field(Fields(), name); }
     /// The whole row, in the order of the select list.
     const Values& Fields() const;
 
 private:
-    QSqlRecord mColumns;
+    Columns mColumns;
     std::deque<Values> mUnread;
-    mutable QHash<QString, int> mPositions;
 };
 
 } // namespace tamvo

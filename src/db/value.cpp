@@ -15,8 +15,14 @@ QString Value::Text() const
 
 double Value::Number() const
 {
+    // The drivers' own types first, which need no general conversion.
+    const QVariant& value = NotNull();
+    if (value.typeId() == QMetaType::Double)
+        return *static_cast<const double*>(value.constData());
+    if (value.typeId() == QMetaType::LongLong)
+        return static_cast<double>(*static_cast<const qlonglong*>(value.constData()));
     bool isNumber = false;
-    const double number = NotNull().toDouble(&isNumber);
+    const double number = value.toDouble(&isNumber);
     if (!isNumber)
         throw AppError("数据库中的值不是数字，无法读取！");
     return number;

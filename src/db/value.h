@@ -26,6 +26,8 @@ public:
 
     const QVariant& Variant() const { return mVariant; }
 
+    friend bool operator==(const Value&, const Value&) = default;
+
 private:
     const QVariant& NotNull() const;
 

@@ -29,13 +29,14 @@ void DocumentHeader::Save()
     if (lines.Count() == 0)
         throw AppError("单据无明细行，不能存盘！");
 
-    auto makeNewAgain = qScopeGuard(lines.RememberNewLines());
+    auto putBack = qScopeGuard(lines.RememberStored());
     Transaction transaction(*JxcDb::gConn);
     Write();
     lines.Save(*this);
     transaction.Commit();
-    makeNewAgain.dismiss();
+    putBack.dismiss();
     SetId(Stored);
+    TakeAsStored();
 }
 
 void DocumentHeader::Del(int mMxDel)

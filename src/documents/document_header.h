@@ -27,8 +27,13 @@ public:
 
     Undo Checkpoint() override { return Remember(mDocno, mDat); }
 
+    /// Whether every line must be sent again, because the header changed what the lines store of it.
+    virtual bool LinesFollowChange() const { return false; }
+
 protected:
     virtual std::unique_ptr<LineCollection> CreateLines() const = 0;
+    /// After a save: what the header holds now is what the database holds.
+    virtual void TakeAsStored() {}
     void ReadOutputs(FieldReader& outputs) override { outputs >> mStamp; }
 
     /// Loads the header that has the number or the identity. The result is -1 whether or not there is one.

@@ -22,8 +22,12 @@ std::shared_ptr<DocumentHeader> DocumentLine::LoadHeader() const
 
 void DocumentLine::Save()
 {
+    Values inputs = Inputs();
+    if (!IsNew() && inputs == mStored)
+        return;
     Write();
     SetId(Stored);
+    mStored = std::move(inputs);
 }
 
 void DocumentLine::Del()

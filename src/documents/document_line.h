@@ -18,8 +18,21 @@ public:
     const QString& GoodsName() const { return Hwbm().HwBmMc(); }
     const QString& GoodsUnit() const { return Hwbm().HwBmDw(); }
 
-    /// Inserts or updates the line inside its header's transaction.
+    /// Inserts a new line, or updates a stored one whose values differ from those stored, inside its header's
+    /// transaction. Sending an unchanged line would only take its stock out and put it back.
     void Save() override;
+    /// Takes what the line holds now as what the database holds.
+    void TakeAsStored() { mStored = Inputs(); }
+    /// Makes the next save send the line, changed or not.
+    void ForgetStored() { mStored.clear(); }
+    /// Puts back the state and what the database holds, for a save that is rolled back.
+    Undo RememberStored()
+    {
+        return [this, state = Id(), stored = mStored] {
+            SetId(state);
+            mStored = stored;
+        };
+    }
     /// Deletes the line at once, and in the same transaction the document whose only line it is.
     void Del() override;
 
@@ -60,6 +73,7 @@ private:
     void SetAmounts(double qty, double price, bool allowed, const char* refusal);
 
     DocumentHeader* mHeader = nullptr;
+    Values mStored; ///< the inputs as last loaded or written; empty where they are not known
     mutable std::shared_ptr<DocumentHeader> mOwnHeader;
 };
 

@@ -7,33 +7,44 @@ namespace tamvo {
 
 void LineCollection::Fillbydb(DocumentHeader& header)
 {
-    const auto adopt = qScopeGuard([&] {
+    const auto adopt = [&] {
         SortByEntry();
         for (const auto& line : *this)
             static_cast<DocumentLine&>(*line).SetHeader(header);
-    });
+    };
+    auto adoptWhatWasLoaded = qScopeGuard(adopt);
     // After a failed save a new header still holds an identity, which may since have gone to another document.
     if (header.IsNew())
         ClearAll();
     else
         Load(Query(NumberToText(header.No())));
+    adoptWhatWasLoaded.dismiss();
+    adopt();
+    for (const auto& line : *this)
+        static_cast<DocumentLine&>(*line).TakeAsStored();
 }
 
 void LineCollection::Save(DocumentHeader& header)
 {
-    auto makeNewAgain = qScopeGuard(header.Lines().RememberNewLines());
-    for (const auto& line : header.Lines())
+    auto putBack = qScopeGuard(header.Lines().RememberStored());
+    const bool sendAll = header.LinesFollowChange();
+    for (const auto& line : header.Lines()) {
+        if (sendAll)
+            static_cast<DocumentLine&>(*line).ForgetStored();
         line->Save();
-    makeNewAgain.dismiss();
+    }
+    putBack.dismiss();
 }
 
-Undo LineCollection::RememberNewLines() const
+Undo LineCollection::RememberStored() const
 {
-    Records newLines;
-    std::ranges::copy_if(*this, std::back_inserter(newLines), &Record::IsNew);
-    return [newLines] {
-        for (const auto& line : newLines)
-            line->SetId(Record::New);
+    std::vector<Undo> lines;
+    lines.reserve(Count());
+    for (const auto& line : *this)
+        lines.push_back(static_cast<DocumentLine&>(*line).RememberStored());
+    return [lines = std::move(lines)] {
+        for (const Undo& line : lines)
+            line();
     };
 }
 

@@ -10,11 +10,12 @@ class DocumentHeader;
 class LineCollection : public Collection {
 public:
     void Fillbydb(DocumentHeader& header);
-    /// Inserts the header's new lines and updates its stored ones, inside the caller's transaction. If one fails, the
-    /// lines that were new are new again.
+    /// Inserts the header's new lines and updates its stored ones that changed, inside the caller's transaction. If one
+    /// fails, the lines that were new are new again.
     static void Save(DocumentHeader& header);
 
-    Undo RememberNewLines() const;
+    /// For a save that is rolled back: which lines are new, and what the stored ones hold in the database.
+    Undo RememberStored() const;
 
 protected:
     /// The query of the lines whose header has the identity that is written in `headerNo`.

@@ -2,18 +2,63 @@
 
 #include "session/session.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
+#include <QPointer>
 
 namespace tamvo::Public {
+namespace {
+
+/// A combo box's list, read only, handed to the box whole: adding many items one by one would have the box take
+/// note of each of them.
+class ComboItems : public QAbstractListModel {
+public:
+    ComboItems(std::vector<QString> texts, std::vector<int> identities, QObject* parent)
+        : QAbstractListModel(parent), mTexts(std::move(texts)), mIdentities(std::move(identities))
+    {}
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(mTexts.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto row = static_cast<std::size_t>(index.row());
+        if (!index.isValid() || row >= mTexts.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return mTexts[row];
+        if (role == Qt::UserRole && row < mIdentities.size())
+            return mIdentities[row];
+        return {};
+    }
+
+private:
+    std::vector<QString> mTexts;
+    std::vector<int> mIdentities; ///< empty where the items keep no data
+};
+
+} // namespace
 
 void FillCombo(QComboBox& combo, const QString& query, const QString& identityColumn)
 {
-    combo.clear();
-    const auto chooseNothing = qScopeGuard([&combo] { combo.setCurrentIndex(-1); });
-    for (Rows rows = JxcDb::gConn->Execute(query); !rows.Eof(); rows.MoveNext()) {
-        combo.addItem(rows.Field(0).Text(),
-                      identityColumn.isEmpty() ? QVariant() : QVariant(rows.Field(identityColumn).Integer()));
-    }
+    std::vector<QString> texts;
+    std::vector<int> identities;
+    // Also after a failure the box shows the items read so far, and nothing is chosen.
+    const auto show = qScopeGuard([&] {
+        const QPointer<QAbstractItemModel> replaced = combo.model();
+        combo.setModel(new ComboItems(std::move(texts), std::move(identities), &combo));
+        if (replaced && replaced->parent() == &combo)
+            delete replaced;
+        combo.setCurrentIndex(-1);
+    });
+    JxcDb::gConn->ReadEach(query, {}, [&](const Row& row) {
+        QString text = row.Field(0).Text();
+        if (!identityColumn.isEmpty())
+            identities.push_back(row.Field(identityColumn).Integer());
+        texts.push_back(std::move(text));
+    });
 }
 
 } // namespace tamvo::Public

@@ -51,6 +51,7 @@ void MasterForm::SaveClicked()
 QStringList MasterForm::ListCells(const Record& record) const
 {
     QStringList cells;
+    cells.reserve(List().LastCol());
     for (int col = 0; col < List().LastCol(); ++col)
         cells << mFields.at(col).shows(static_cast<const MasterRecord&>(record));
     return cells;

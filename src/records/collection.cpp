@@ -32,11 +32,11 @@ void Collection::Delete(Record& record)
 void Collection::Load(const QString& query)
 {
     ClearAll();
-    for (Rows rows = JxcDb::gConn->Execute(query); !rows.Eof(); rows.MoveNext()) {
+    JxcDb::gConn->ReadEach(query, {}, [this](const Row& row) {
         auto record = Create();
-        record->BatchLet(rows.Fields());
+        record->BatchLet(row.Fields());
         Add(std::move(record), 0);
-    }
+    });
 }
 
 void Collection::SortByEntry()

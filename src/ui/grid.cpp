@@ -106,6 +106,8 @@ void Grid::SetRows(std::vector<GridRow> rows)
 
 void Grid::Fill(const std::function<void(std::vector<GridRow>&)>& fill)
 {
+    // The old rows go first, so that a large list is not held twice while it is read again.
+    SetRows({});
     std::vector<GridRow> rows;
     const auto show = qScopeGuard([&] { SetRows(std::move(rows)); });
     fill(rows);

@@ -58,13 +58,13 @@ void frmHwKcQuery::RunQuery()
         const QString query = "SELECT HWCKMC,HWBMCODE,HWBMMC,HWBMDW,HWKCLQTY,HWKCIQTY,HWKCOQTY,HWKCQTY "
                               "FROM HWKCREC,HWCKREC,HWBMREC WHERE HWCKNO=HWKC_HWCKNO AND HWBMNO=HWKC_HWBMNO" +
                               filter.conditions + " ORDER BY HWCKMC,HWBMCODE";
-        for (Rows rows = JxcDb::gConn->Execute(query, filter.patterns); !rows.Eof(); rows.MoveNext()) {
+        JxcDb::gConn->ReadEach(query, filter.patterns, [&](const Row& row) {
             QStringList cells;
             cells.reserve(mResult->LastCol());
-            for (const Value& value : rows.Fields())
+            for (const Value& value : row.Fields())
                 cells << (value.IsNull() ? QString() : value.Text());
             result.push_back({std::move(cells)});
-        }
+        });
     });
 }
 

@@ -322,6 +322,31 @@ TEST_P(DocumentModel, AfterAFailedSaveWhatWasNewIsNewAgain)
     EXPECT_THAT(Each(header->ReloadLines(), quantity.shows), ElementsAre("7", "13", "7", "7", "13"));
 }
 
+TEST_P(DocumentModel, ASaveSendsOnlyTheLinesThatChangedSinceTheDatabaseHeldThem)
+{
+    const QString lineUpdate = "UPDATE ON " + family.line.Table();
+    const Field& quantity = family.line.FieldOf(family.quantity);
+    DocumentHeader& header = Store(3);
+
+    // An unchanged line is not sent: its update would be refused.
+    database.Break(lineUpdate);
+    Number().feeds(header, "renamed");
+    EXPECT_EQ(Refusal([&] { header.Save(); }), "");
+    EXPECT_EQ(Refusal([&] { Reload().Save(); }), "");
+    database.Repair();
+
+    // A line that was sent in a save that failed is sent again.
+    DocumentHeader& loaded = Reload();
+    database.Break(lineUpdate, "NEW." + family.quantity + " = 13");
+    quantity.feeds(loaded.Lines().Item(1), "11");
+    quantity.feeds(loaded.Lines().Item(3), "13");
+    EXPECT_EQ(Refusal([&] { loaded.Save(); }), "测试故障");
+    database.Repair();
+    quantity.feeds(loaded.Lines().Item(3), "12");
+    loaded.Save();
+    EXPECT_THAT(Each(Reload().Lines(), quantity.shows), ElementsAre("11", "7", "12"));
+}
+
 TEST_P(DocumentModel, TheOnlyLineAndItsHeaderGoTogetherOrNotAtAll)
 {
     Store(1, "other");

@@ -454,7 +454,7 @@ TEST_F(DocumentFormTest, ARefusedHeaderIsNotShownLaterAsIfStored)
     clerk.Fill("Text(0)", "D3");
     clerk.Fill("Dtp(0)", "2025-01-01");
     clerk.Fill("Combo(0)", "K10");
-    database.Break("UPDATE ON XSSODREC");
+    database.Break("UPDATE ON XSSODHREC");
     EXPECT_EQ(clerk.Save(), "测试故障");
     EXPECT_THAT(clerk.Fields(), ElementsAre("D3", "2025-01-01", "K10"));
 

@@ -1,0 +1,17 @@
+#pragma once
+
+/// The figures of saving on a database server. The server is the one that PGPORT names on this machine, whose
+/// superuser "postgres" needs no password there.
+namespace tamvo::bench {
+
+struct ServerFigures {
+    /// A 10-line save ÷ a bare commit of one row.
+    double saveCommits;
+    /// Saving a 1,000-line note with one cell changed ÷ the same on a 10-line note.
+    double bigSaveGrowth;
+    double saveMs;
+};
+
+ServerFigures MeasureServer();
+
+} // namespace tamvo::bench
