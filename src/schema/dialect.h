@@ -23,6 +23,8 @@ public:
     virtual QString TimeOfDay() const = 0;
     /// The condition that a text is too long for the engine's indexes; empty where there is no limit.
     virtual QString TooLongForKey(const QString& text) const = 0;
+    /// The collation by which a query orders Chinese names, by their pinyin; empty where the database's own does.
+    virtual QString NameCollation() const = 0;
 
     /// The statement that ends the procedure with `message` when `condition` holds.
     virtual QString Refuse(const QString& condition, const QString& message) const = 0;
@@ -56,6 +58,10 @@ private:
     QString Definition(const Column& column) const;
     QStringList TableAndIndexes(const Table& table) const;
 };
+
+/// The collation that the program adds to each of its own SQLite connections. The file never names it, so that any
+/// other program can still read and write the file.
+inline constexpr const char* PinyinCollation = "PINYIN";
 
 const Dialect& Sqlite();
 const Dialect& PostgreSql();

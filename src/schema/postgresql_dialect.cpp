@@ -21,6 +21,9 @@ public:
         return QString("length(%1) > %2").arg(text).arg(LongestKey);
     }
 
+    // Each database that a PostgreSQL server built with ICU creates has this collation.
+    QString NameCollation() const override { return "\"zh-x-icu\""; }
+
     QString Refuse(const QString& condition, const QString& message) const override
     {
         return QString("IF %1 THEN\n    RAISE EXCEPTION '%2';\nEND IF").arg(condition, message);

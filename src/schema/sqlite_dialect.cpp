@@ -10,6 +10,7 @@ public:
     QString Today() const override { return "date('now', 'localtime')"; }
     QString TimeOfDay() const override { return "time('now', 'localtime')"; }
     QString TooLongForKey(const QString& /*text*/) const override { return {}; }
+    QString NameCollation() const override { return PinyinCollation; }
 
     QString Refuse(const QString& condition, const QString& message) const override
     {

@@ -44,7 +44,7 @@ TEST_P(CountWindow, ReadsTheBookQuantityOnlyWhenTheGoodsCodeChanges)
     clerk.Reopen();
     EXPECT_THAT(BookQuantities(), ElementsAre("0", "1.5", ""));
     EXPECT_THAT(clerk.QueryStock(),
-                ElementsAre("原料库 A1 0 0 10", "原料库 B1 0 0 1.5", "成品库 A1 0 17 3", "成品库 B1 0 26 4"));
+                ElementsAre("成品库 A1 0 17 3", "成品库 B1 0 26 4", "原料库 A1 0 0 10", "原料库 B1 0 0 1.5"));
 }
 
 TEST_P(CountWindow, ARefusedWarehouseLeavesTheNoteWithItsOwn)
@@ -53,7 +53,7 @@ TEST_P(CountWindow, ARefusedWarehouseLeavesTheNoteWithItsOwn)
     clerk.Fill("Combo(0)", "没有的库");
     clerk.TypeLine(2, SecondLine);
     EXPECT_EQ(clerk.Messages(), "录入的仓库不存在！");
-    EXPECT_THAT(BookQuantities(), ElementsAre("10", "1.5", ""));
+    EXPECT_THAT(BookQuantities(), ElementsAre("20", "30", ""));
 }
 
 class WarehouseBox : public testing::TestWithParam<const char*> {
@@ -129,16 +129,16 @@ TEST_P(WarehouseBox, AnAppliedWarehouseStaysWithItsNoteUntilTheSaveMovesTheStock
     clerk.Click(clerk.Control("Combo(0)"));
     clerk.Key(Qt::Key_Down);
     clerk.ClickCell(clerk.List(), 1);
-    EXPECT_EQ(clerk.Text("Combo(0)"), "原料库");
-    clerk.ClickCell(clerk.List(), 2);
     EXPECT_EQ(clerk.Text("Combo(0)"), "成品库");
-    EXPECT_THAT(DocumentClerk::Column(clerk.List(), 3), ElementsAre("原料库", "原料库"));
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(clerk.Text("Combo(0)"), "原料库");
+    EXPECT_THAT(DocumentClerk::Column(clerk.List(), 3), ElementsAre("成品库", "成品库"));
     EXPECT_EQ(clerk.QueryStock(), stockBefore);
 
     EXPECT_EQ(clerk.Save(), "");
-    EXPECT_THAT(DocumentClerk::Column(clerk.List(), 3), ElementsAre("原料库", "成品库"));
+    EXPECT_THAT(DocumentClerk::Column(clerk.List(), 3), ElementsAre("成品库", "原料库"));
     EXPECT_EQ(clerk.QueryStock(),
-              stockBefore.filter("B1") + stockBefore.filter("A1").replaceInStrings("原料库", "成品库"));
+              stockBefore.filter("B1") + stockBefore.filter("A1").replaceInStrings("成品库", "原料库"));
 }
 
 } // namespace
