@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QtMath>
@@ -37,6 +38,8 @@ Grid::Grid(const QString& format, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(RowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setFixedHeight(RowHeight + 1);
+    // The style's minimum is wider than a caption of two characters, and would push the last columns out of sight.
+    horizontalHeader()->setMinimumSectionSize(BlankColumnWidth);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     setHorizontalScrollMode(ScrollPerPixel);
@@ -100,6 +103,7 @@ void Grid::SetRows(std::vector<GridRow> rows)
     mModel.SetRows(std::move(rows));
     MeasureColumns();
     FitColumns();
+    horizontalScrollBar()->setValue(0);
 }
 
 void Grid::Fill(const std::function<void(std::vector<GridRow>&)>& fill)
