@@ -1,12 +1,13 @@
 #include "ui/grid.h"
 
+#include "ui/text_width.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QtMath>
 
 namespace tamvo {
 namespace {
@@ -15,16 +16,10 @@ constexpr int RowHeight = 21;
 constexpr int BlankColumnWidth = 8;
 constexpr int CellPadding = 9;
 constexpr int RowsToMeasure = 200;
-constexpr int LongestTextToMeasure = 200;
 
-/// Adds up the characters' widths, which is many times quicker than laying the text out and errs on the wide side.
 int WidthOf(QStringView text, const QWidget& shownIn)
 {
-    const QFontMetricsF metrics(shownIn.font());
-    qreal width = CellPadding;
-    for (const QChar character : text.left(LongestTextToMeasure))
-        width += metrics.horizontalAdvance(character);
-    return qCeil(width);
+    return CellPadding + TextWidth(text, QFontMetricsF(shownIn.font()));
 }
 
 } // namespace

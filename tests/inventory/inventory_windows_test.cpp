@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QScreen>
 
 namespace tamvo::test {
 namespace {
@@ -118,6 +119,26 @@ TEST_P(WarehouseBox, OpeningItsListSwitchingWindowsAndClosingAreNoLeaving)
     clerk.Click(clerk.Control("Combo(0)"));
     clerk.Close();
     EXPECT_EQ(clerk.Messages(), "");
+}
+
+TEST_P(WarehouseBox, ItsListOpensAsWideAsItsLongestName)
+{
+    const QString longName = "安徽合肥经济技术开发区第二分厂备件仓库";
+    Call("HWCKREC_INSERT", {longName, 0});
+    clerk.Close();
+    clerk.Open(GetParam());
+    auto& box = clerk.Control<QComboBox>("Combo(0)");
+    clerk.Click(box);
+    clerk.Key(Qt::Key_F4);
+    const QAbstractItemView& list = *box.view();
+    ASSERT_TRUE(list.isVisible());
+
+    // An item view draws a text inside margins of its own.
+    const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const QRect longest = list.visualRect(box.model()->index(box.findText(longName), 0));
+    EXPECT_GE(longest.width() - margins, list.fontMetrics().horizontalAdvance(longName));
+    EXPECT_LE(list.mapToGlobal(longest.topRight()).x(), list.screen()->availableGeometry().right());
+    clerk.Key(Qt::Key_Escape);
 }
 
 TEST_P(WarehouseBox, AnAppliedWarehouseStaysWithItsNoteUntilTheSaveMovesTheStock)
