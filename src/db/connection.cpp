@@ -147,7 +147,7 @@ const schema::Dialect& Connection::Dialect() const
         return schema::Sqlite();
     case QSqlDriver::MSSqlServer:
         return schema::SqlServer();
-    default:
+    default: // the only other server that the program is made for
         return schema::PostgreSql();
     }
 }

@@ -101,15 +101,15 @@ void ComboBox::showPopup()
 int ComboBox::WidestItem()
 {
     if (mMeasured != model()) {
-        if (mMeasured)
-            disconnect(mMeasured, nullptr, this, nullptr);
+        for (const QMetaObject::Connection& watch : std::exchange(mWatches, {}))
+            disconnect(watch);
         mMeasured = model();
         const auto forget = [this] { mWidest = -1; };
-        connect(mMeasured, &QAbstractItemModel::rowsInserted, this, forget);
-        connect(mMeasured, &QAbstractItemModel::rowsRemoved, this, forget);
-        connect(mMeasured, &QAbstractItemModel::dataChanged, this, forget);
-        connect(mMeasured, &QAbstractItemModel::modelReset, this, forget);
-        connect(mMeasured, &QAbstractItemModel::layoutChanged, this, forget);
+        mWatches = {connect(mMeasured, &QAbstractItemModel::rowsInserted, this, forget),
+                    connect(mMeasured, &QAbstractItemModel::rowsRemoved, this, forget),
+                    connect(mMeasured, &QAbstractItemModel::dataChanged, this, forget),
+                    connect(mMeasured, &QAbstractItemModel::modelReset, this, forget),
+                    connect(mMeasured, &QAbstractItemModel::layoutChanged, this, forget)};
         mWidest = -1;
     }
     if (mWidest < 0) {

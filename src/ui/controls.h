@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <vector>
+
 /// Qt's controls, set up the way the windows need them.
 namespace tamvo {
 
@@ -67,6 +69,7 @@ private:
     int WidestItem();
 
     QPointer<QAbstractItemModel> mMeasured;
+    std::vector<QMetaObject::Connection> mWatches;
     int mWidest = -1;
 };
 
