@@ -16,7 +16,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace tamvo {
 namespace {
@@ -28,21 +28,28 @@ public:
     {
         mCollator.setCaseSensitivity(Qt::CaseInsensitive);
         RankAscii();
+        mKnown.reserve(NamesToKeep); // so that a name found stays where it is
     }
 
     int Compare(QByteArrayView left, QByteArrayView right)
     {
         if (IsPrintableAscii(left) && IsPrintableAscii(right))
             return CompareAscii(left, right);
-        const QCollatorSortKey* leftKey = KeyOf(left);
-        const QCollatorSortKey* rightKey = KeyOf(right);
-        if (leftKey && rightKey)
-            return leftKey->compare(*rightKey);
+        const Known* leftName = Find(left);
+        const Known* rightName = Find(right);
+        if (leftName && rightName)
+            return leftName->place - rightName->place;
         return mCollator.compare(Decoded(left, mLeft), Decoded(right, mRight));
     }
 
 private:
     using Buffer = QVarLengthArray<QChar, 128>;
+
+    struct Known {
+        std::string text;
+        QCollatorSortKey key;
+        int place = 0;
+    };
 
     /// Control characters count for less than a character in the collator's order, so they are left to it.
     static bool IsPrintableAscii(QByteArrayView text)
@@ -81,16 +88,35 @@ private:
 
     int Rank(char character) const { return mRank[static_cast<unsigned char>(character)]; }
 
-    /// A sort compares the same few names, such as those of the warehouses, again and again, so their keys are kept.
-    /// Past the first thousand names the collator compares the texts themselves.
-    const QCollatorSortKey* KeyOf(QByteArrayView utf8)
+    /// A sort compares the same few names, such as those of the warehouses, again and again. Those are kept with their
+    /// places among each other, so that comparing two of them costs two short searches. Past the first few dozen
+    /// names the collator compares the texts themselves.
+    const Known* Find(QByteArrayView utf8)
     {
         const std::string_view text(utf8.data(), utf8.size());
-        if (const auto kept = mKeys.find(text); kept != mKeys.end())
-            return &kept->second;
-        if (mKeys.size() >= KeysToKeep)
+        const auto found = std::ranges::find(mKnown, text, &Known::text);
+        if (found != mKnown.end())
+            return &*found;
+        if (mKnown.size() == NamesToKeep)
             return nullptr;
-        return &mKeys.try_emplace(std::string(text), mCollator.sortKey(QString::fromUtf8(utf8))).first->second;
+        mKnown.push_back({std::string(text), mCollator.sortKey(QString::fromUtf8(utf8))});
+        PlaceKnownNames();
+        return &mKnown.back();
+    }
+
+    void PlaceKnownNames()
+    {
+        std::vector<Known*> order;
+        for (Known& known : mKnown)
+            order.push_back(&known);
+        std::ranges::sort(order,
+                          [](const Known* left, const Known* right) { return left->key.compare(right->key) < 0; });
+        int place = 0;
+        for (size_t at = 0; at < order.size(); ++at) {
+            if (at > 0 && order[at - 1]->key.compare(order[at]->key) != 0)
+                ++place;
+            order[at]->place = place;
+        }
     }
 
     static QStringView Decoded(QByteArrayView utf8, Buffer& buffer)
@@ -101,14 +127,10 @@ private:
         return {buffer.data(), end};
     }
 
-    struct Hash : std::hash<std::string_view> {
-        using is_transparent = void;
-    };
-
-    static constexpr size_t KeysToKeep = 1000;
+    static constexpr size_t NamesToKeep = 64;
 
     QCollator mCollator;
-    std::unordered_map<std::string, QCollatorSortKey, Hash, std::equal_to<>> mKeys; // whose places never move
+    std::vector<Known> mKnown;
     std::array<int, 128> mRank{};
     Buffer mLeft;
     Buffer mRight;

@@ -2,6 +2,8 @@
 #include "support/clerk.h"
 #include "support/test_database.h"
 
+#include <QCollator>
+
 namespace tamvo::test {
 namespace {
 
@@ -52,6 +54,24 @@ TEST_P(NameOrder, ListsCombosAndTheStockQueryOrderNamesByPinyin)
     }
     clerk.Press("查询");
     EXPECT_EQ(Firsts(clerk.List()), byPinyin);
+}
+
+TEST_P(NameOrder, ALongListOfNamesFollowsAChineseCollator)
+{
+    // More names than a sort keeps at hand, each of two characters from a row of common ones.
+    const QString characters = "仓库原料成品五金配件不良安装工具车间一二三号";
+    QStringList names;
+    for (const QChar first : characters) {
+        for (const QChar second : characters.first(5))
+            names << QString(first) + second;
+    }
+    for (const QString& name : names)
+        Call("HWCKREC_INSERT", {name, 0});
+
+    QCollator chinese(QLocale(QLocale::Chinese, QLocale::China));
+    std::ranges::sort(names, chinese);
+    clerk.Open("FRMHWCK");
+    EXPECT_EQ(Firsts(clerk.List()), names);
 }
 
 TEST_P(NameOrder, CodesKeepTheirOrderWithLetterCaseIgnored)
