@@ -1,6 +1,8 @@
 #include "db/connection.h"
 
 #include "db/database_error.h"
+#include "db/name_order.h"
+#include "db/pinyin_collation.h"
 #include "db/select_aliases.h"
 #include "db/transaction.h"
 #include "schema/dialect.h"
@@ -60,6 +62,8 @@ Connection::Connection(Kind kind, const QString& source)
         Close();
         throw AppError(text);
     }
+    if (kind == Kind::SqliteFile)
+        AddPinyinCollation(mDatabase);
 }
 
 Connection::~Connection()
@@ -181,9 +185,23 @@ bool Connection::IsEmbedded() const
     return mDatabase.driver()->dbmsType() == QSqlDriver::SQLite;
 }
 
+const schema::Dialect& Connection::Dialect() const
+{
+    switch (mDatabase.driver()->dbmsType()) {
+    case QSqlDriver::SQLite:
+        return schema::Sqlite();
+    case QSqlDriver::MSSqlServer:
+        return schema::SqlServer();
+    default: // the only other server that the program is made for
+        return schema::PostgreSql();
+    }
+}
+
 QString Connection::Adapted(const QString& sql) const
 {
-    return mDatabase.driver()->dbmsType() == QSqlDriver::MSSqlServer ? sql : WithStandardAliases(sql);
+    const schema::Dialect& dialect = Dialect();
+    const QString aliased = &dialect == &schema::SqlServer() ? sql : WithStandardAliases(sql);
+    return WithNameCollation(aliased, dialect.NameCollation());
 }
 
 QSqlQuery Connection::NewStatement() const

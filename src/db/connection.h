@@ -10,8 +10,9 @@
 namespace tamvo {
 
 namespace schema {
+class Dialect;
 struct Procedure;
-}
+} // namespace schema
 
 /// An open connection to the embedded database or to a server. Callers write their queries for SQL Server; the
 /// connection adapts them where another engine needs it.
@@ -43,6 +44,7 @@ private:
 
     void Close();
     bool IsEmbedded() const;
+    const schema::Dialect& Dialect() const;
     QString Adapted(const QString& sql) const;
     QSqlQuery NewStatement() const;
     QSqlQuery RunOnce(const QString& sql) const;

@@ -18,6 +18,9 @@ void FunctionForm::Open()
 {
     Guard(this, [this] { Form_Load(); });
     show();
+    // The style marks the focus only once it has moved by a key, but a window opens with its focus where the
+    // operator starts typing.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 Button* FunctionForm::PlaceButton(QWidget* parent, int index, Box box, const char* caption, Handler action)

@@ -35,6 +35,8 @@ public:
     {
         return QString("length(%1) > %2").arg(text).arg(LongestKey);
     }
+    /// The collation by which a query orders Chinese names, by their pinyin; empty where the database's own does.
+    virtual QString NameCollation() const = 0;
 
     /// The statement that ends the procedure with `message` when `condition` holds.
     virtual QString Refuse(const QString& condition, const QString& message) const = 0;
@@ -68,6 +70,10 @@ private:
     QString Definition(const Column& column) const;
     QStringList TableAndIndexes(const Table& table) const;
 };
+
+/// The collation that the program adds to each of its own SQLite connections. The file never names it, so that any
+/// other program can still read and write the file.
+inline constexpr const char* PinyinCollation = "PINYIN";
 
 const Dialect& Sqlite();
 const Dialect& PostgreSql();

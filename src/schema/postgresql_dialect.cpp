@@ -16,6 +16,9 @@ public:
     QString Today() const override { return "to_char(statement_timestamp(), 'YYYY-MM-DD')"; }
     QString TimeOfDay() const override { return "to_char(statement_timestamp(), 'HH24:MI:SS')"; }
 
+    // Each database that a PostgreSQL server built with ICU creates has this collation.
+    QString NameCollation() const override { return "\"zh-x-icu\""; }
+
     QString Refuse(const QString& condition, const QString& message) const override
     {
         return QString("IF %1 THEN\n    RAISE EXCEPTION '%2';\nEND IF").arg(condition, message);

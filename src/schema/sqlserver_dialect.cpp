@@ -10,6 +10,9 @@ public:
     QString Today() const override { return "CONVERT(nchar(10), @now, 23)"; }
     QString TimeOfDay() const override { return "CONVERT(nchar(8), @now, 108)"; }
 
+    // A Chinese database collation orders names by pinyin already.
+    QString NameCollation() const override { return {}; }
+
     QString TooLongForKey(const QString& text) const override
     {
         return QString("DATALENGTH(%1) > 2 * %2").arg(text).arg(LongestKey);

@@ -1,5 +1,7 @@
 #include "schema/tables.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -28,6 +30,12 @@ Column Into(const char* name)                         { return {name, Type::Iden
 Column OutOf(const char* name)                        { return {name, Type::Identity, Role::Reference, "HWCKREC", {}, -1}; }
 // clang-format on
 
+Column Named(Column column)
+{
+    column.isName = true;
+    return column;
+}
+
 /// The table <prefix>REC, ending in its identity <prefix>NO.
 Table Master(const QString& prefix, std::vector<Column> columns)
 {
@@ -49,12 +57,13 @@ const std::vector<Table>& Tables()
 {
     static const std::vector<Table> tables{
         // Basic data
-        Master("HWBM", {Key("HWBMCODE", "货物编码已经存在！"), Text("HWBMMC"), Text("HWBMDW"), Flag("HWBMISSTOP")}),
-        Master("HWCK", {Key("HWCKMC", "仓库名称已经存在！"), Flag("HWCKISSTOP")}),
-        Master("HWPDRC", {Key("HWPDRCMC", "盘点原因名称已经存在！"), Flag("HWPDRCISSTOP")}),
-        Master("HWBFRC", {Key("HWBFRCMC", "报废原因名称已经存在！"), Flag("HWBFRCISSTOP")}),
+        Master("HWBM",
+               {Key("HWBMCODE", "货物编码已经存在！"), Named(Text("HWBMMC")), Text("HWBMDW"), Flag("HWBMISSTOP")}),
+        Master("HWCK", {Named(Key("HWCKMC", "仓库名称已经存在！")), Flag("HWCKISSTOP")}),
+        Master("HWPDRC", {Named(Key("HWPDRCMC", "盘点原因名称已经存在！")), Flag("HWPDRCISSTOP")}),
+        Master("HWBFRC", {Named(Key("HWBFRCMC", "报废原因名称已经存在！")), Flag("HWBFRCISSTOP")}),
         Master("KH", {Kind("KHTYPE"), Key("KHCODE", "客户或供应商编码已经存在！"),
-                      Key("KHMC", "客户或供应商名称已经存在！"), Text("KHTEL"), Text("KHFAX"), Text("KHEMAIL"),
+                      Named(Key("KHMC", "客户或供应商名称已经存在！")), Text("KHTEL"), Text("KHFAX"), Text("KHEMAIL"),
                       Text("KHWWW"), Text("KHADD"), Text("KHPCODE"), Text("KHLINKMAN"), Flag("KHISSTOP")}),
 
         // Stock: opening quantity, received, issued and balance for each warehouse and goods
@@ -120,6 +129,21 @@ const Table& TableNamed(const QString& name)
     if (found == Tables().end())
         throw std::logic_error("no table is named " + name.toStdString());
     return *found;
+}
+
+bool IsNameColumn(QStringView column)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> found;
+        for (const Table& table : Tables()) {
+            for (const Column& each : table.columns) {
+                if (each.isName)
+                    found.insert(each.name);
+            }
+        }
+        return found;
+    }();
+    return names.contains(column.toString().toUpper());
 }
 
 const Column* Table::Find(Role role) const

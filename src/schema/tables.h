@@ -51,6 +51,7 @@ struct Column {
     QString refersTo;         ///< the table whose identity the column holds
     QString duplicateRefusal; ///< of a key
     int flow = 0;             ///< of a line's warehouse: +1 when the goods go into it, -1 when they come out
+    bool isName = false;      ///< a name that people read, which lists order by its pinyin
 
     bool IsUpdated() const { return role <= Role::Counted; }
     bool IsInserted() const { return role <= Role::OrderLine; }
@@ -77,5 +78,8 @@ const std::vector<Table>& Tables();
 
 /// A table that the description holds. Another name is a slip in the description, and raises an internal fault.
 const Table& TableNamed(const QString& name);
+
+/// Whether a column of that name, in any table and in any letter case, holds names.
+bool IsNameColumn(QStringView column);
 
 } // namespace tamvo::schema

@@ -6,8 +6,6 @@
 namespace tamvo {
 namespace {
 
-constexpr int ReadableWidth = 72;
-
 int Total(const std::vector<int>& widths)
 {
     return std::reduce(widths.begin(), widths.end());
@@ -37,7 +35,7 @@ std::vector<int> ShareWidths(const std::vector<ColumnWish>& wishes, int availabl
     auto widths = Fill(wishes, available, 0,
                        [](const ColumnWish& wish, int share) { return std::max(wish.needed, wish.weight * share); });
     if (Total(widths) > available) {
-        widths = Fill(wishes, available, ReadableWidth, [](const ColumnWish& wish, int limit) {
+        widths = Fill(wishes, available, 0, [](const ColumnWish& wish, int limit) {
             return std::max(wish.least, std::min(wish.needed, limit));
         });
     }

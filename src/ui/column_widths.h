@@ -11,7 +11,7 @@ struct ColumnWish {
 };
 
 /// Widths that fill `available`. Each column has its weight's share, or what it needs where that is more. Where not all
-/// needs can be met the widest columns give way, and below a readable width the grid scrolls.
+/// needs can be met the widest columns give way, down to their captions; only then does the grid scroll.
 std::vector<int> ShareWidths(const std::vector<ColumnWish>& wishes, int available);
 
 } // namespace tamvo

@@ -1,6 +1,9 @@
 #include "ui/controls.h"
 
+#include "ui/text_width.h"
+
 #include <QListView>
+#include <QScreen>
 #include <QShortcutEvent>
 
 #include <limits>
@@ -78,6 +81,44 @@ void ComboBox::SetText(const QString& text)
 {
     setCurrentIndex(text.isEmpty() ? -1 : findText(text));
     setEditText(text);
+}
+
+void ComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    QWidget& list = *view()->window();
+    // Besides its text an item has the margins that the item view draws around it.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) + 1) + 2;
+    const int needed = WidestItem() + margins + list.width() - view()->viewport()->width();
+    if (needed <= list.width())
+        return;
+    const QRect screen = list.screen()->availableGeometry();
+    QRect wider(list.geometry().topLeft(), QSize(std::min(needed, screen.width()), list.height()));
+    wider.moveRight(std::min(wider.right(), screen.right()));
+    list.setGeometry(wider);
+}
+
+int ComboBox::WidestItem()
+{
+    if (mMeasured != model()) {
+        for (const QMetaObject::Connection& watch : std::exchange(mWatches, {}))
+            disconnect(watch);
+        mMeasured = model();
+        const auto forget = [this] { mWidest = -1; };
+        mWatches = {connect(mMeasured, &QAbstractItemModel::rowsInserted, this, forget),
+                    connect(mMeasured, &QAbstractItemModel::rowsRemoved, this, forget),
+                    connect(mMeasured, &QAbstractItemModel::dataChanged, this, forget),
+                    connect(mMeasured, &QAbstractItemModel::modelReset, this, forget),
+                    connect(mMeasured, &QAbstractItemModel::layoutChanged, this, forget)};
+        mWidest = -1;
+    }
+    if (mWidest < 0) {
+        const QFontMetricsF metrics(view()->font());
+        mWidest = 0;
+        for (int index = 0; index < count(); ++index)
+            mWidest = std::max(mWidest, TextWidth(itemText(index), metrics));
+    }
+    return mWidest;
 }
 
 } // namespace tamvo

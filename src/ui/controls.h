@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+
+#include <vector>
 
 /// Qt's controls, set up the way the windows need them.
 namespace tamvo {
@@ -51,12 +54,23 @@ protected:
     bool event(QEvent* event) override;
 };
 
-/// A drop-down list whose text can also be typed, and stays exactly as typed.
+/// A drop-down list whose text can also be typed, and stays exactly as typed. The list opens as wide as its longest
+/// item, where the screen has room for that.
 class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent);
 
     void SetText(const QString& text);
+
+    void showPopup() override;
+
+private:
+    /// Measured once for each new set of items.
+    int WidestItem();
+
+    QPointer<QAbstractItemModel> mMeasured;
+    std::vector<QMetaObject::Connection> mWatches;
+    int mWidest = -1;
 };
 
 } // namespace tamvo

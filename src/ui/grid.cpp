@@ -1,11 +1,13 @@
 #include "ui/grid.h"
 
+#include "ui/text_width.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QtMath>
 
 #include <stdexcept>
 
@@ -16,16 +18,10 @@ constexpr int RowHeight = 21;
 constexpr int BlankColumnWidth = 8;
 constexpr int CellPadding = 9;
 constexpr int RowsToMeasure = 200;
-constexpr int LongestTextToMeasure = 200;
 
-/// Adds up the characters' widths, which is many times quicker than laying the text out and errs on the wide side.
 int WidthOf(QStringView text, const QWidget& shownIn)
 {
-    const QFontMetricsF metrics(shownIn.font());
-    qreal width = CellPadding;
-    for (const QChar character : text.left(LongestTextToMeasure))
-        width += metrics.horizontalAdvance(character);
-    return qCeil(width);
+    return CellPadding + TextWidth(text, QFontMetricsF(shownIn.font()));
 }
 
 } // namespace
@@ -39,6 +35,8 @@ Grid::Grid(const QString& format, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(RowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setFixedHeight(RowHeight + 1);
+    // The style's minimum is wider than a caption of two characters, and would push the last columns out of sight.
+    horizontalHeader()->setMinimumSectionSize(BlankColumnWidth);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     setHorizontalScrollMode(ScrollPerPixel);
@@ -102,6 +100,7 @@ void Grid::SetRows(std::vector<GridRow> rows)
     mModel.SetRows(std::move(rows));
     MeasureColumns();
     FitColumns();
+    horizontalScrollBar()->setValue(0);
 }
 
 void Grid::Fill(const std::function<void(std::vector<GridRow>&)>& fill)

@@ -53,6 +53,23 @@ TEST(EveryWindow, OpensOnTheScreenWithNoCaptionClippedOrCovered)
     }
 }
 
+TEST(EveryWindow, ShowsWhereTheFocusIsFromTheMomentItOpens)
+{
+    const TestDatabase database;
+    SeedBasicData();
+    Clerk clerk;
+    for (const auto& [tag, create] : AllWindows()) {
+        clerk.Open(tag);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << tag.toStdString();
+        const std::string where = (tag + ' ' + clerk.FocusedControl()).toStdString();
+        const QImage withFocus = focused->grab().toImage();
+        focused->clearFocus();
+        EXPECT_TRUE(focused->grab().toImage() != withFocus) << where;
+        clerk.Close();
+    }
+}
+
 TEST(ProportionalResizing, ScalesInWholePerCentFromTheFirstSize)
 {
     QWidget form;

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 namespace tamvo::test {
 namespace {
@@ -128,6 +130,33 @@ TEST_F(ListGrid, KeepsAColumnWidthThatTheOperatorDragged)
     EXPECT_EQ(grid.columnWidth(0), width - 40);
 }
 
+TEST_F(ListGrid, ARefilledGridStartsAtItsFirstColumn)
+{
+    grid.resize(60, grid.height()); // too narrow for its captions
+    clerk.Key(Qt::Key_Right);
+    clerk.Key(Qt::Key_Right);
+    ASSERT_GT(grid.horizontalScrollBar()->value(), 0);
+    grid.SetRows({{{"C1", "垫圈", "4"}}});
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(ListGrid, OnlyATextThatItsColumnCutsShortShowsWholeInATooltip)
+{
+    const QString longName = "不锈钢内六角圆柱头螺钉，加长型，每包一百只";
+    grid.SetRows({{{"A1", longName, "1"}}});
+    grid.resize(200, grid.height());
+    const auto tooltipOf = [&](int col) {
+        const QPoint at = grid.visualRect(grid.model()->index(0, col)).center();
+        QHelpEvent hover(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid.viewport(), &hover);
+        return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText() : QString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.horizontalHeader()->length() == grid.viewport()->width(); }));
+    EXPECT_LT(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(longName));
+    EXPECT_EQ(tooltipOf(0), "");
+    EXPECT_EQ(tooltipOf(1), longName);
+}
+
 TEST(ColumnWidths, AreSharedByWeightAndNeed)
 {
     const struct {
@@ -140,6 +169,8 @@ TEST(ColumnWidths, AreSharedByWeightAndNeed)
         {"a need beyond the share is met", {{40, 300}, {40, 40}, {40, 40}}, 400, {300, 50, 50}},
         {"the widest give way", {{40, 900}, {40, 300}, {40, 40}}, 400, {180, 180, 40}},
         {"captions and numbers never do", {{40, 900}, {200, 200}, {40, 40}}, 400, {160, 200, 40}},
+        {"texts give way down to their captions", {{40, 300}, {40, 300}, {100, 100}}, 200, {50, 50, 100}},
+        {"only then does the grid scroll", {{40, 300}, {60, 60}}, 90, {40, 60}},
         {"no room at all", {{40, 40}}, 0, {40}},
     };
     for (const auto& each : cases)

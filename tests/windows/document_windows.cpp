@@ -32,7 +32,7 @@ const std::vector<WindowCase>& WindowCases()
 {
     const ComboCase customers{{"K1", "K10"}, Lookup("客户编码")};
     const ComboCase suppliers{{"G1", "G2"}, Lookup("供应商编码")};
-    const ComboCase warehouses{{"原料库", "成品库"}, Lookup("仓库")};
+    const ComboCase warehouses{{"成品库", "原料库"}, Lookup("仓库")}; // by pinyin
 
     const ColumnCase goods {"货物编码", OnEveryRow, {"A1", "B1", "A2"}, Lookup("货物编码")};
     const ColumnCase name  {"货物名称", Nowhere,    {"螺栓", "钢板", "螺母"}};
@@ -54,34 +54,34 @@ const std::vector<WindowCase>& WindowCases()
         {"FRMXSSOD", "XSSOD", "订单编号", {"订单编号", "日期", "客户名"}, customers, order, {}, {},
          {"Text(0)", "Dtp(0)", "保存", "删除行", "新增", "整单删除", "Combo(0)", "Flex(1)", "Flex(0)"}},
         {"FRMXSFHD", "XSFHD", "发货单号", {"发货单号", "日期", "客户名"}, customers, shipment("订单编号"),
-         {"原料库 A1 0 3 -3", "成品库 B1 0 4 -4"}, {"成品库 A2 0 0.5 -0.5", "成品库 B1 0 4 -4"},
+         {"成品库 B1 0 4 -4", "原料库 A1 0 3 -3"}, {"成品库 A2 0 0.5 -0.5", "成品库 B1 0 4 -4"},
          {"Dtp(0)", "Text(0)", "整单删除", "新增", "删除行", "保存", "Combo(0)", "Flex(1)", "Flex(0)"}},
         {"FRMXSTHD", "XSFHD", "发货单号", {"退货单号", "日期", "客户名"}, customers, shipment("订单编号"),
-         {"原料库 A1 3 0 3", "成品库 B1 4 0 4"}, {"成品库 A2 0.5 0 0.5", "成品库 B1 4 0 4"},
+         {"成品库 B1 4 0 4", "原料库 A1 3 0 3"}, {"成品库 A2 0.5 0 0.5", "成品库 B1 4 0 4"},
          {"Combo(0)", "保存", "删除行", "新增", "整单删除", "Text(0)", "Dtp(0)", "Flex(1)", "Flex(0)"}},
 
         {"FRMCGPOD", "CGPOD", "订单编号", {"采购单号", "日期", "供应商"}, suppliers, order},
         {"FRMCGSHD", "CGSHD", "收货单号", {"收货单号", "日期", "供应商"}, suppliers, shipment("采购单号"),
-         {"原料库 A1 3 0 3", "成品库 B1 4 0 4"}, {"成品库 A2 0.5 0 0.5", "成品库 B1 4 0 4"}},
+         {"成品库 B1 4 0 4", "原料库 A1 3 0 3"}, {"成品库 A2 0.5 0 0.5", "成品库 B1 4 0 4"}},
         {"FRMCGTHD", "CGSHD", "收货单号", {"退货单号", "日期", "供应商"}, suppliers, shipment("采购单号"),
-         {"原料库 A1 0 3 -3", "成品库 B1 0 4 -4"}, {"成品库 A2 0 0.5 -0.5", "成品库 B1 0 4 -4"}},
+         {"成品库 B1 0 4 -4", "原料库 A1 0 3 -3"}, {"成品库 A2 0 0.5 -0.5", "成品库 B1 0 4 -4"}},
 
         {"FRMKCDBD", "KCDBD", "调拨单号", {"调拨单号", "日期"}, {},
          {goods, name, unit,
           {"来源仓库", OnLines, {"原料库", "原料库", "成品库"}, Lookup("来源仓库")},
           {"目的仓库", OnLines, {"成品库", "原料库", "原料库"}, Lookup("目的仓库")},
           Quantity("数量", {"0", "数量必须大于零！"}), remark},
-         {"原料库 A1 0 3 -3", "原料库 B1 4 4 0", "成品库 A1 3 0 3"},
-         {"原料库 A2 0.5 0 0.5", "原料库 B1 4 4 0", "成品库 A2 0 0.5 -0.5"},
+         {"成品库 A1 3 0 3", "原料库 A1 0 3 -3", "原料库 B1 4 4 0"},
+         {"成品库 A2 0 0.5 -0.5", "原料库 A2 0.5 0 0.5", "原料库 B1 4 4 0"},
          {"Text(0)", "Dtp(0)", "Flex(0)", "新增", "删除行", "整单删除", "保存", "Flex(1)"}},
         {"FRMKCPDD", "KCPDD", "盘点单号", {"盘点单号", "日期", "仓库"}, warehouses,
          {goods, name, unit, {"账面数量", Nowhere, {"0", "0", "0"}}, Quantity("实盘数量", {"-1", "实盘数量不能小于零！"}),
           {"盘点差异原因", OnLines, {"盘点误差", "盘点误差", "自然损耗"}, Lookup("盘点差异原因")}, remark},
-         {"原料库 A1 3 0 3", "原料库 B1 4 0 4"}, {"成品库 A2 0.5 0 0.5", "成品库 B1 4 0 4"}},
+         {"成品库 A1 3 0 3", "成品库 B1 4 0 4"}, {"原料库 A2 0.5 0 0.5", "原料库 B1 4 0 4"}},
         {"FRMKCBFD", "KCBFD", "报废单号", {"报废单号", "日期", "仓库"}, warehouses,
          {goods, name, unit, Quantity("报废数量", {"-1", "报废数量不能小于零！"}),
           {"报废原因", OnLines, {"破损", "破损", "过期"}, Lookup("报废原因")}, remark},
-         {"原料库 A1 0 3 -3", "原料库 B1 0 4 -4"}, {"成品库 A2 0 0.5 -0.5", "成品库 B1 0 4 -4"}},
+         {"成品库 A1 0 3 -3", "成品库 B1 0 4 -4"}, {"原料库 A2 0 0.5 -0.5", "原料库 B1 0 4 -4"}},
     };
     return windows;
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QScreen>
 #include <QUuid>
 
 namespace tamvo::test {
@@ -51,7 +52,7 @@ TEST_P(CountWindow, ReadsTheBookQuantityOnlyWhenTheGoodsCodeChanges)
     clerk.Reopen();
     EXPECT_THAT(BookQuantities(), ElementsAre("20", "30", ""));
     EXPECT_THAT(clerk.QueryStock(),
-                ElementsAre("原料库 A1 0 0 10", "原料库 B1 0 0 1.5", "成品库 A1 0 17 3", "成品库 B1 0 26 4"));
+                ElementsAre("成品库 A1 0 17 3", "成品库 B1 0 26 4", "原料库 A1 0 0 10", "原料库 B1 0 0 1.5"));
 }
 
 TEST_P(CountWindow, ALineStoresTheBalanceThatItReplacedAlsoWhenTheStockMovedSinceItWasTyped)
@@ -63,6 +64,7 @@ TEST_P(CountWindow, ALineStoresTheBalanceThatItReplacedAlsoWhenTheStockMovedSinc
     const auto stored = [] { return Sql("SELECT KCPDDQTY1,KCPDDQTY2,KCPDDAMT1 FROM KCPDDREC"); };
 
     clerk.TypeDocument("P1", {});
+    clerk.Fill("Combo(0)", "原料库");
     clerk.Enter(1, "货物编码", "A1");
     EXPECT_THAT(BookQuantities(), ElementsAre("10", ""));
     receiveElsewhere(1, 5);
@@ -72,7 +74,7 @@ TEST_P(CountWindow, ALineStoresTheBalanceThatItReplacedAlsoWhenTheStockMovedSinc
     EXPECT_THAT(BookQuantities(), ElementsAre("15", ""));
     EXPECT_EQ(stored(), (Table{{"15", "14", "0"}}));
     EXPECT_THAT(clerk.QueryStock(),
-                ElementsAre("原料库 A1 5 1 14", "原料库 B1 0 0 1.5", "成品库 A1 0 0 20", "成品库 B1 0 0 30"));
+                ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 5 1 14", "原料库 B1 0 0 1.5"));
 
     // Other goods are counted anew, at the save
     clerk.Enter(1, "货物编码", "B1");
@@ -92,13 +94,14 @@ TEST_P(CountWindow, ALineStoresTheBalanceThatItReplacedAlsoWhenTheStockMovedSinc
     EXPECT_THAT(BookQuantities(), ElementsAre("30", ""));
     EXPECT_EQ(stored(), (Table{{"30", "31", "0"}}));
     EXPECT_THAT(clerk.QueryStock(),
-                ElementsAre("原料库 A1 5 0 15", "原料库 B1 2 0 3.5", "成品库 A1 0 0 20", "成品库 B1 2 0 32"))
+                ElementsAre("成品库 A1 0 0 20", "成品库 B1 2 0 32", "原料库 A1 5 0 15", "原料库 B1 2 0 3.5"))
         << "the receipt of 1 since the count stays received";
 }
 
 TEST_P(CountWindow, AFigureOfMoreThanSixDecimalsIsTheSameOnTheLineAndInTheStock)
 {
     clerk.TypeDocument("P1", {});
+    clerk.Fill("Combo(0)", "原料库");
     clerk.Enter(1, "货物编码", "A2");
     clerk.Enter(1, "实盘数量", "0.0000005");
     clerk.Enter(1, "盘点差异原因", "盘点误差");
@@ -108,13 +111,14 @@ TEST_P(CountWindow, AFigureOfMoreThanSixDecimalsIsTheSameOnTheLineAndInTheStock)
     clerk.Reopen();
     EXPECT_THAT(clerk.LineColumn("实盘数量"), ElementsAre("0.000001", "123456789.123456", ""));
     EXPECT_THAT(clerk.QueryStock(),
-                ElementsAre("原料库 A1 0 0 10", "原料库 A2 0.000001 0 0.000001",
-                            "原料库 B1 123456787.623456 0 123456789.123456", "成品库 A1 0 0 20", "成品库 B1 0 0 30"));
+                ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 0 0 10", "原料库 A2 0.000001 0 0.000001",
+                            "原料库 B1 123456787.623456 0 123456789.123456"));
 }
 
 TEST_P(CountWindow, StoredLinesCannotExchangeTheirGoods)
 {
     clerk.TypeDocument("PD004", {});
+    clerk.Fill("Combo(0)", "原料库");
     for (int row = 1; const char* goods : {"A1", "A2"}) {
         clerk.Enter(row, "货物编码", goods);
         clerk.Enter(row, "实盘数量", row == 1 ? "8" : "190");
@@ -145,7 +149,7 @@ TEST_P(CountWindow, StoredLinesCannotExchangeTheirGoods)
     clerk.Reopen();
     EXPECT_THAT(clerk.LineColumn("货物编码"), ElementsAre("A1", ""));
     EXPECT_THAT(clerk.QueryStock(),
-                ElementsAre("原料库 A1 180 0 190", "原料库 B1 0 0 1.5", "成品库 A1 0 0 20", "成品库 B1 0 0 30"));
+                ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 180 0 190", "原料库 B1 0 0 1.5"));
 }
 
 TEST_P(CountWindow, ARefusedWarehouseLeavesTheNoteWithItsOwn)
@@ -154,7 +158,7 @@ TEST_P(CountWindow, ARefusedWarehouseLeavesTheNoteWithItsOwn)
     clerk.Fill("Combo(0)", "没有的库");
     clerk.TypeLine(2, SecondLine);
     EXPECT_EQ(clerk.Messages(), "录入的仓库不存在！");
-    EXPECT_THAT(BookQuantities(), ElementsAre("10", "1.5", ""));
+    EXPECT_THAT(BookQuantities(), ElementsAre("20", "30", ""));
 }
 
 class WarehouseBox : public testing::TestWithParam<const char*> {
@@ -221,6 +225,26 @@ TEST_P(WarehouseBox, OpeningItsListSwitchingWindowsAndClosingAreNoLeaving)
     EXPECT_EQ(clerk.Messages(), "");
 }
 
+TEST_P(WarehouseBox, ItsListOpensAsWideAsItsLongestName)
+{
+    const QString longName = "安徽合肥经济技术开发区第二分厂备件仓库";
+    Call("HWCKREC_INSERT", {longName, 0});
+    clerk.Close();
+    clerk.Open(GetParam());
+    auto& box = clerk.Control<QComboBox>("Combo(0)");
+    clerk.Click(box);
+    clerk.Key(Qt::Key_F4);
+    const QAbstractItemView& list = *box.view();
+    ASSERT_TRUE(list.isVisible());
+
+    // An item view draws a text inside margins of its own.
+    const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const QRect longest = list.visualRect(box.model()->index(box.findText(longName), 0));
+    EXPECT_GE(longest.width() - margins, list.fontMetrics().horizontalAdvance(longName));
+    EXPECT_LE(list.mapToGlobal(longest.topRight()).x(), list.screen()->availableGeometry().right());
+    clerk.Key(Qt::Key_Escape);
+}
+
 TEST_P(WarehouseBox, AnAppliedWarehouseStaysWithItsNoteUntilTheSaveMovesTheStock)
 {
     clerk.StoreDocument("D1", {SecondLine});
@@ -230,16 +254,16 @@ TEST_P(WarehouseBox, AnAppliedWarehouseStaysWithItsNoteUntilTheSaveMovesTheStock
     clerk.Click(clerk.Control("Combo(0)"));
     clerk.Key(Qt::Key_Down);
     clerk.ClickCell(clerk.List(), 1);
-    EXPECT_EQ(clerk.Text("Combo(0)"), "原料库");
-    clerk.ClickCell(clerk.List(), 2);
     EXPECT_EQ(clerk.Text("Combo(0)"), "成品库");
-    EXPECT_THAT(DocumentClerk::Column(clerk.List(), 3), ElementsAre("原料库", "原料库"));
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(clerk.Text("Combo(0)"), "原料库");
+    EXPECT_THAT(DocumentClerk::Column(clerk.List(), 3), ElementsAre("成品库", "成品库"));
     EXPECT_EQ(clerk.QueryStock(), stockBefore);
 
     EXPECT_EQ(clerk.Save(), "");
-    EXPECT_THAT(DocumentClerk::Column(clerk.List(), 3), ElementsAre("原料库", "成品库"));
+    EXPECT_THAT(DocumentClerk::Column(clerk.List(), 3), ElementsAre("成品库", "原料库"));
     EXPECT_EQ(clerk.QueryStock(),
-              stockBefore.filter("B1") + stockBefore.filter("A1").replaceInStrings("原料库", "成品库"));
+              stockBefore.filter("B1") + stockBefore.filter("A1").replaceInStrings("成品库", "原料库"));
 }
 
 } // namespace

@@ -93,7 +93,12 @@ protected:
         return texts;
     }
 
-    Table Stored() const { return Sql(window.stored + QString(" ORDER BY 1")); }
+    /// In the order of the list, by the first column.
+    Table Stored() const
+    {
+        const QString stored = window.stored;
+        return Sql(stored + " ORDER BY " + stored.section(',', 0, 0).section(' ', 1));
+    }
     Table Listed() const { return Clerk::Rows(clerk.List()); }
 
     Table AsListed(Table records) const

@@ -1,5 +1,8 @@
 #include "windows/document_windows.h"
 
+#include <QHeaderView>
+#include <QTest>
+
 namespace tamvo::test {
 namespace {
 
@@ -93,6 +96,31 @@ TEST_P(ShipmentWindows, AWarehouseTypedBeforeTheGoodsCodeIsAppliedByTheSave)
     EXPECT_EQ(clerk.Save(), "");
     clerk.Reopen();
     EXPECT_THAT(clerk.LineColumn("仓库"), ElementsAre("成品库", ""));
+}
+
+TEST_P(ShipmentWindows, AtTheirOwnSizeEveryColumnShowsWithItsCaption)
+{
+    const double farAway = Call("HWCKREC_INSERT", {"安徽合肥经济技术开发区第二分厂备件仓库", 0});
+    clerk.Open(trade.orders);
+    clerk.StoreDocument("XS20261230-0001");
+    for (const QString& tag : {trade.shipments, trade.returns}) {
+        SCOPED_TRACE(tag.toStdString());
+        clerk.Open(tag);
+        clerk.StoreDocument(tag);
+        const QString table = clerk.Case().table;
+        const double note = Sql(QString("SELECT MAX(%1HNO) FROM %1HREC").arg(table)).front().front().toDouble();
+        const double orderLine = tag == trade.shipments ? 1 : 0;
+        Call(table + "REC_INSERT", {note, orderLine, 2, farAway, 600, 12.5, 7500, "首批到货，已验收合格，入库"});
+        clerk.Reopen();
+
+        const Grid& lines = clerk.Lines();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lines.horizontalHeader()->length() == lines.viewport()->width(); }));
+        const QStringList captions = Clerk::Captions(lines);
+        for (int col = 1; col <= lines.LastCol(); ++col) {
+            const int caption = lines.horizontalHeader()->fontMetrics().horizontalAdvance(captions[col - 1]);
+            EXPECT_GE(lines.columnWidth(col - 1), caption) << captions[col - 1].toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,109 @@
+#include "db/name_order.h"
+#include "support/clerk.h"
+#include "support/test_database.h"
+
+#include <QCollator>
+
+namespace tamvo::test {
+namespace {
+
+/// The first column of a grid.
+QStringList Firsts(const Grid& grid)
+{
+    QStringList texts;
+    for (const QStringList& row : Clerk::Rows(grid))
+        texts << row.front();
+    return texts;
+}
+
+QStringList Items(const QComboBox& combo)
+{
+    QStringList items;
+    for (int index = 0; index < combo.count(); ++index)
+        items << combo.itemText(index);
+    return items;
+}
+
+class NameOrder : public OnBothDatabases {
+protected:
+    Clerk clerk;
+};
+ON_BOTH_DATABASES(NameOrder);
+
+TEST_P(NameOrder, ListsCombosAndTheStockQueryOrderNamesByPinyin)
+{
+    // Chinese names come first. Other names ignore letter case and put blanks and punctuation before digits and
+    // letters, as a Chinese collation has it; a plain comparison of bytes would put "B-2" before "b_1".
+    const QStringList byPinyin{"安装工具库", "不良品库", "成品库", "五金配件库", "原料库", "A 10", "a9", "b_1", "B-2"};
+    const QStringList entered{"原料库", "b_1", "五金配件库", "A 10", "成品库", "B-2", "不良品库", "a9", "安装工具库"};
+    Call("HWBMREC_INSERT", {"A1", "螺栓", "个", 0});
+    for (const QString& name : entered) {
+        const double warehouse = Call("HWCKREC_INSERT", {name, 0});
+        Call("HWPDRCREC_INSERT", {name, 0});
+        Call("HWBFRCREC_INSERT", {name, 0});
+        Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) VALUES (?,1,1,1)", {warehouse});
+    }
+
+    for (const char* tag : {"FRMHWCK", "FRMHWPDRC", "FRMHWBFRC"}) {
+        clerk.Open(tag);
+        EXPECT_EQ(Firsts(clerk.List()), byPinyin) << tag;
+    }
+    for (const char* tag : {"FRMKCPDD", "FRMKCBFD", "FRMHWKCQUERY"}) {
+        clerk.Open(tag);
+        EXPECT_EQ(Items(clerk.Control<QComboBox>("Combo(0)")), byPinyin) << tag;
+    }
+    clerk.Press("查询");
+    EXPECT_EQ(Firsts(clerk.List()), byPinyin);
+}
+
+TEST_P(NameOrder, ALongListOfNamesFollowsAChineseCollator)
+{
+    // More names than a sort keeps at hand, each of two characters from a row of common ones.
+    const QString characters = "仓库原料成品五金配件不良安装工具车间一二三号";
+    QStringList names;
+    for (const QChar first : characters) {
+        for (const QChar second : characters.first(5))
+            names << QString(first) + second;
+    }
+    for (const QString& name : names)
+        Call("HWCKREC_INSERT", {name, 0});
+
+    QCollator chinese(QLocale(QLocale::Chinese, QLocale::China));
+    std::ranges::sort(names, chinese);
+    clerk.Open("FRMHWCK");
+    EXPECT_EQ(Firsts(clerk.List()), names);
+}
+
+TEST_P(NameOrder, CodesKeepTheirOrderWithLetterCaseIgnored)
+{
+    const QStringList byCode{"K-4", "K1", "K10", "k2", "K_3"};
+    for (const QString code : {"k2", "K_3", "K10", "K-4", "K1"}) {
+        Call("KHREC_INSERT", {1, code, code + "公司", "", "", "", "", "", "", "", 0});
+        Call("HWBMREC_INSERT", {code, "螺栓", "个", 0});
+    }
+    for (const char* tag : {"FRMXSKH", "FRMHWBM"}) {
+        clerk.Open(tag);
+        EXPECT_EQ(Firsts(clerk.List()), byCode) << tag;
+    }
+    clerk.Open("FRMXSFHD");
+    EXPECT_EQ(Items(clerk.Control<QComboBox>("Combo(0)")), byCode);
+}
+
+TEST(NameCollation, IsAddedToTheNamesThatTheQueryItselfOrdersBy)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"SELECT HwCkMc FROM HwCkREC ORDER BY HwCkMc", "SELECT HwCkMc FROM HwCkREC ORDER BY HwCkMc COLLATE Z"},
+        {"SELECT * FROM T ORDER BY HWCKMC,HWBMCODE, B.KHMC DESC",
+         "SELECT * FROM T ORDER BY HWCKMC COLLATE Z,HWBMCODE, B.KHMC COLLATE Z DESC"},
+        {"SELECT (SELECT MAX(HWCKMC) FROM T ORDER BY HWCKMC) FROM U ORDER BY KHCODE",
+         "SELECT (SELECT MAX(HWCKMC) FROM T ORDER BY HWCKMC) FROM U ORDER BY KHCODE"},
+        {"SELECT ' ORDER BY HWCKMC' FROM T", "SELECT ' ORDER BY HWCKMC' FROM T"},
+        {"SELECT HWCKMC FROM T ORDER BY UPPER(HWCKMC)", "SELECT HWCKMC FROM T ORDER BY UPPER(HWCKMC)"},
+    };
+    for (const auto& [query, collated] : cases)
+        EXPECT_EQ(WithNameCollation(query, "Z"), collated);
+    EXPECT_EQ(WithNameCollation(cases[0].first, ""), cases[0].first);
+}
+
+} // namespace
+} // namespace tamvo::test
