@@ -176,12 +176,17 @@ private:
             else
                 Fill(name, QString("N%1").arg(mRandom.bounded(100'000)));
         }
+        // Each line its own goods, for a count note holds each goods once.
+        QStringList goodsLeft = SensibleCells.front().second;
         for (int count = IsDocumentWindow() ? mRandom.bounded(1, 4) : 0; count > 0; --count) {
             const int row = Lines().LastRow();
             for (const QString& caption : Captions(Lines())) {
                 for (const auto& [ending, texts] : SensibleCells) {
-                    if (caption.endsWith(ending))
-                        Enter(row, caption, Pick(texts));
+                    if (!caption.endsWith(ending))
+                        continue;
+                    const bool goods = ending == "货物编码";
+                    Enter(row, caption,
+                          goods ? goodsLeft.takeAt(mRandom.bounded(static_cast<int>(goodsLeft.size()))) : Pick(texts));
                 }
             }
         }

@@ -90,6 +90,22 @@ TEST_P(StockQueryWindow, FiltersByTheStartOfCodeAndWarehouseAndByAnyPartOfTheNam
         EXPECT_EQ(Query(code, name, warehouse), found) << (code + '|' + name + '|' + warehouse).toStdString();
 }
 
+TEST_P(StockQueryWindow, AStrayAltLetterTypesNothingIntoAFilter)
+{
+    // Alt+J and Alt+K open menus of the main window, so clerks press them here too.
+    for (const QString box : {"Text(0)", "Text(1)", "Combo(0)"}) {
+        clerk.Fill(box, "A");
+        for (const Qt::Key key : {Qt::Key_J, Qt::Key_K, Qt::Key_Q})
+            clerk.Key(key, Qt::AltModifier);
+        EXPECT_EQ(clerk.Text(box), "A") << box.toStdString();
+        clerk.Fill(box, "");
+    }
+    clerk.Fill("Text(0)", "A1");
+    clerk.Key(Qt::Key_J, Qt::AltModifier);
+    clerk.Press("查询");
+    EXPECT_EQ(Clerk::Rows(clerk.List()).size(), 3);
+}
+
 /// PostgreSQL's driver leaks on a query that it cannot prepare, which would fail the sanitizer build.
 class EmbeddedStockQueryWindow : public StockQueryWindow {};
 INSTANTIATE_TEST_SUITE_P(, EmbeddedStockQueryWindow, testing::Values(Engine::Embedded),
