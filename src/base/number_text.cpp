@@ -14,10 +14,61 @@
 namespace tamvo {
 namespace {
 
+/// The power of ten after an exponent's sign, held within a range that keeps the sums below from overflowing.
+int ReadExponent(QStringView digits)
+{
+    constexpr int beyondAnyDouble = 100'000;
+    int exponent = 0;
+    for (const QChar digit : digits)
+        exponent = std::min(exponent * 10 + digit.digitValue(), beyondAnyDouble);
+    return exponent;
+}
+
+/// A decimal's own digits rounded half away from zero to six decimals, and only then made a double. The binary
+/// neighbour of a typed figure may lie on the other side of the half (123456789.1234565 lies below it), and the clerk
+/// expects the digits that were typed to decide. A figure of six decimals or fewer is read unchanged.
+double ReadSixDecimals(QStringView number)
+{
+    const QStringView whole = number;
+    const bool negative = number.startsWith(u'-');
+    if (negative || number.startsWith(u'+'))
+        number = number.mid(1);
+    const qsizetype power = number.indexOf(u'e', 0, Qt::CaseInsensitive);
+    int exponent = 0;
+    if (power >= 0) {
+        const QStringView written = number.mid(power + 1);
+        const bool below = written.startsWith(u'-');
+        exponent = ReadExponent(below || written.startsWith(u'+') ? written.mid(1) : written);
+        exponent = below ? -exponent : exponent;
+        number = number.left(power);
+    }
+    const qsizetype point = number.indexOf(u'.');
+    const QString digits = point < 0 ? number.toString() : number.toString().remove(point, 1);
+    const qsizetype kept = (point < 0 ? number.size() : point) + exponent + 6; // digits up to the sixth decimal
+    if (digits.size() <= kept)
+        return whole.toDouble();
+    if (kept < 0)
+        return 0;
+    QString millionths = digits.left(kept);
+    if (digits[kept] >= u'5') {
+        qsizetype at = millionths.size() - 1;
+        for (; at >= 0 && millionths[at] == u'9'; --at)
+            millionths[at] = u'0';
+        if (at < 0)
+            millionths.prepend(u'1');
+        else
+            millionths[at] = QChar(millionths[at].unicode() + 1);
+    }
+    const double rounded =
+        QString("%1%2e-6").arg(negative ? "-" : "", millionths.isEmpty() ? "0" : millionths).toDouble();
+    return rounded == 0 ? 0 : rounded; // no "-0" for a figure that rounds away
+}
+
 double ReadDecimal(const QString& text)
 {
     static const QRegularExpression decimal(R"(^[ \t]*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))");
-    return decimal.match(text).captured(1).toDouble();
+    const QString number = decimal.match(text).captured(1);
+    return number.isEmpty() ? 0 : ReadSixDecimals(number);
 }
 
 double ReadDigits(const QString& digits, int base)

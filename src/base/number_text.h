@@ -11,6 +11,7 @@ enum class NumberSyntax {
     Lenient, ///< the same, with blanks, tabs and line feeds ignored anywhere; &H is hexadecimal and &O octal
 };
 
+/// The number, its decimal digits rounded half away from zero to six decimals: the figure that the database stores.
 double ReadNumber(const QString& text, NumberSyntax syntax);
 
 /// Plain decimal text of up to 15 significant digits: no exponent, no grouping, no trailing zeros, no "-0".

@@ -30,6 +30,39 @@ TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
     }
 }
 
+TEST(NumberText, TypedDigitsAreRoundedHalfAwayFromZeroToSixDecimalsBeforeTheyBecomeANumber)
+{
+    const struct {
+        QString text;
+        double number;
+    } cases[] = {
+        {"123456789.1234565", 123456789.123457}, // its double lies below the half that was typed
+        {"-123456789.1234565", -123456789.123457},
+        {"123456789.1234564999", 123456789.123456},
+        {"0.0000005", 0.000001},
+        {".0000005箱", 0.000001},
+        {"0.00000049", 0},
+        {"-0.0000004", 0},
+        {"999999999.9999995", 1e9},
+        {"0.9999999", 1},
+        {"5e-7", 0.000001},
+        {"4.9E-7", 0},
+        {"5e-8", 0},
+        {"1.2345674951e2", 123.45675},
+        {"12345.6789e-3", 12.345679},
+        {"0.1234565e3", 123.4565},
+        {"2.5", 2.5},
+        {"1e20", 1e20},
+        {"1e-99999999999", 0},
+    };
+    for (const auto& [text, number] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(ReadNumber(text, NumberSyntax::Decimal), number);
+        EXPECT_FALSE(std::signbit(ReadNumber(text, NumberSyntax::Decimal)) && number == 0);
+    }
+    EXPECT_EQ(ReadNumber("1 . 000 000 5", NumberSyntax::Lenient), 1.000001);
+}
+
 TEST(NumberText, ANumberThatOverflowsIsRefused)
 {
     EXPECT_EQ(Refusal([] { ReadNumber("-1e999", NumberSyntax::Decimal); }), "数值超出范围！");

@@ -72,6 +72,7 @@ TEST_P(StockRules, AFigureWithMoreThanSixDecimalsIsRoundedOnceAndTheLineAndTheSt
         const char* stored;
     } cases[] = {
         {123456789.1234565, "123456789.123456"}, // its fifteen digits end in 6, and it is below the half
+        {123456789.123457, "123456789.123457"},  // what the program reads from the typed 123456789.1234565
         {0.0078125, "0.007813"},                 // a half exactly, away from zero
         {0.0000005, "0.000001"},
         {1.0000005, "1.000001"},

@@ -634,5 +634,35 @@ TEST_P(DocumentClasses, TheBookQuantityAndAmountChangeWithTheGoodsOrNotAtAll)
     EXPECT_EQ(saved(note), "1 4 8");
 }
 
+TEST_P(DocumentClasses, ACountNoteHoldsEachGoodsOnceAndItsStoredLinesDoNotExchangeTheirGoods)
+{
+    constexpr const char* SecondCount = "同一货物在一张盘点单中只能有一行！";
+    const Documents counts(Counts());
+    counts.Store(2);
+    auto& note = static_cast<KcPddh&>(counts.Reload());
+    KcPdd& first = note.KcPdds()[1];
+    KcPdd& second = note.KcPdds()[2];
+    const QString firstGoods = first.Hwbm().HwBmCode();
+    const QString secondGoods = second.Hwbm().HwBmCode();
+    const auto stored = [] {
+        return std::pair{Sql("SELECT KCPDD_HWBMNO,KCPDDQTY1,KCPDDQTY2 FROM KCPDDREC ORDER BY KCPDDNO"),
+                         Sql("SELECT HWKC_HWCKNO,HWKC_HWBMNO,HWKCQTY FROM HWKCREC ORDER BY HWKC_HWCKNO,HWKC_HWBMNO")};
+    };
+    const auto before = stored();
+
+    EXPECT_EQ(Refusal([&] { second.SetKcPdd_HwBmCode(firstGoods); }), SecondCount);
+    EXPECT_EQ(second.Hwbm().HwBmCode(), secondGoods);
+    const auto added = std::static_pointer_cast<KcPdd>(note.Lines().Create());
+    added->SetHeader(note);
+    EXPECT_EQ(Refusal([&] { added->SetKcPdd_HwBmCode(secondGoods); }), SecondCount) << "nor a new line";
+
+    // By way of other goods the lines can be made to exchange theirs, which the save refuses as a whole.
+    first.SetKcPdd_HwBmCode("A1");
+    second.SetKcPdd_HwBmCode(firstGoods);
+    first.SetKcPdd_HwBmCode(secondGoods);
+    EXPECT_EQ(Refusal([&] { note.Save(); }), "该货物已在本单另一行存盘，请先删除那一行再改！");
+    EXPECT_EQ(stored(), before);
+}
+
 } // namespace
 } // namespace tamvo::test::model

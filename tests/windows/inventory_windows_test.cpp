@@ -109,10 +109,11 @@ TEST_P(CountWindow, AFigureOfMoreThanSixDecimalsIsTheSameOnTheLineAndInTheStock)
     clerk.Enter(2, "实盘数量", "123456789.1234565");
     EXPECT_EQ(clerk.Save(), "");
     clerk.Reopen();
-    EXPECT_THAT(clerk.LineColumn("实盘数量"), ElementsAre("0.000001", "123456789.123456", ""));
+    // The typed digits decide, though the double nearest to them lies below the half.
+    EXPECT_THAT(clerk.LineColumn("实盘数量"), ElementsAre("0.000001", "123456789.123457", ""));
     EXPECT_THAT(clerk.QueryStock(),
                 ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 0 0 10", "原料库 A2 0.000001 0 0.000001",
-                            "原料库 B1 123456787.623456 0 123456789.123456"));
+                            "原料库 B1 123456787.623457 0 123456789.123457"));
 }
 
 TEST_P(CountWindow, StoredLinesCannotExchangeTheirGoods)

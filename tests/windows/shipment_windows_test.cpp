@@ -123,5 +123,23 @@ TEST_P(ShipmentWindows, AtTheirOwnSizeEveryColumnShowsWithItsCaption)
     }
 }
 
+TEST_P(ShipmentWindows, AFigureTypedWithMoreThanSixDecimalsIsStoredAndBookedAsItsDigitsRound)
+{
+    clerk.Open(trade.shipments);
+    clerk.TypeDocument("D1", {});
+    clerk.Enter(1, "仓库", "原料库");
+    clerk.Enter(1, "货物编码", "A1");
+    clerk.Enter(1, "数量", "123456789.1234565");
+    clerk.Enter(1, "单价", "0.0000015");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.LineColumn("数量"), ElementsAre("123456789.123457", ""));
+    EXPECT_THAT(clerk.LineColumn("单价"), ElementsAre("0.000002", ""));
+    EXPECT_THAT(clerk.LineColumn("金额"), ElementsAre("246.913578", ""));
+    const bool delivered = trade.shipments == "FRMXSFHD";
+    EXPECT_THAT(clerk.QueryStock(), ElementsAre(delivered ? "原料库 A1 0 123456789.123457 -123456789.123457"
+                                                          : "原料库 A1 123456789.123457 0 123456789.123457"));
+}
+
 } // namespace
 } // namespace tamvo::test
