@@ -216,6 +216,12 @@ void Grid::SetColKeys(const QStringList& keys)
                                    .arg(window()->objectName(), objectName())
                                    .toStdString());
     }
+    // A follower is found by its key, so a key given twice would send it to whichever column comes first.
+    for (const QString& key : keys) {
+        if (keys.count(key) > 1)
+            throw std::logic_error(
+                QString("%1.%2 has two columns %3").arg(window()->objectName(), objectName(), key).toStdString());
+    }
     mKeys = keys;
 }
 

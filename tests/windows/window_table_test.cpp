@@ -97,6 +97,8 @@ TEST(WindowTable, EachNameThatATableLooksUpIsCheckedWhenTheWindowIsBuilt)
         {"no slip in the master table", goods([](auto&) {}), ""},
         {"a follower that no column has", scrap([](auto& table) { table.columns[0].followers = {"KCBFD_HWBMMX"}; }),
          "frmScrapTable.Flex(0) has no column KCBFD_HWBMMX"},
+        {"a key given twice", scrap([](auto& table) { table.columns[2].key = "KCBFD_HWBMMC"; }),
+         "frmScrapTable.Flex(0) has two columns KCBFD_HWBMMC"},
         {"fewer columns than captions", scrap([](auto& table) { table.columns.pop_back(); }),
          "2 keys for the 3 columns of frmScrapTable.Flex(0)"},
         {"more columns than captions", scrap([](auto& table) { table.lineFormat = "|<货物编码|<货物名称"; }),
