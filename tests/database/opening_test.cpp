@@ -84,6 +84,19 @@ protected:
         ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     }
 
+    /// Four workstations start at the same moment, and each stores a warehouse of its own.
+    void FourStartAtOnce() const
+    {
+        std::vector<std::future<void>> starts;
+        for (const char* name : {"甲", "乙", "丙", "丁"}) {
+            starts.push_back(std::async(std::launch::async, [this, name] {
+                Call("HWCKREC_INSERT", {name, 0}, *OpenEmbeddedDatabase(path));
+            }));
+        }
+        for (auto& start : starts)
+            start.get();
+    }
+
     TestHome home;
     const QString path = home.EmbeddedPath();
     const QDir folder = QFileInfo(path).dir();
@@ -104,14 +117,7 @@ TEST_F(OpeningTheDatabase, TheFirstStartCreatesAPrivateFileAndNoSettings)
 
 TEST_F(OpeningTheDatabase, FirstStartsAtTheSameMomentShareOneFile)
 {
-    std::vector<std::future<void>> starts;
-    for (const char* name : {"甲", "乙", "丙", "丁"}) {
-        starts.push_back(std::async(std::launch::async, [this, name] {
-            Call("HWCKREC_INSERT", {name, 0}, *OpenEmbeddedDatabase(path));
-        }));
-    }
-    for (auto& start : starts)
-        start.get();
+    FourStartAtOnce();
     EXPECT_EQ(Shell(path, "SELECT COUNT(*) FROM HWCKREC"), "4");
     EXPECT_EQ(Files(), QStringList{"ERP002.db"});
 }
@@ -188,14 +194,7 @@ TEST_F(OpeningTheDatabase, AFileOfThePreviousReleaseIsBroughtUpToDateLosingNothi
 TEST_F(OpeningTheDatabase, StartsAtTheSameMomentBringAPreviousFileUpToDateTogether)
 {
     PutPreviousFile();
-    std::vector<std::future<void>> starts;
-    for (const char* name : {"甲", "乙", "丙", "丁"}) {
-        starts.push_back(std::async(std::launch::async, [this, name] {
-            Call("HWCKREC_INSERT", {name, 0}, *OpenEmbeddedDatabase(path));
-        }));
-    }
-    for (auto& start : starts)
-        start.get();
+    FourStartAtOnce();
     EXPECT_EQ(Shell(path, "SELECT COUNT(*) FROM HWCKREC; PRAGMA user_version"),
               "6\n" + QString::number(schema::Version));
 }
