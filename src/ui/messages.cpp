@@ -2,13 +2,29 @@
 
 #include "base/app_error.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QStyle>
 
 #include <optional>
 
 namespace tamvo {
 namespace {
+
+/// A box sizes itself to its text, and a short one leaves the window manager too little room for the title beside the
+/// frame's icon and buttons, which it then cuts short. Room for four such buttons and the margins is enough for the
+/// window managers in use; the box itself allows for much less.
+void KeepTitleWhole(QMessageBox& box)
+{
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int button = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 6 * button;
+    auto& layout = static_cast<QGridLayout&>(*box.layout());
+    layout.addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), 0, 0, 1, layout.columnCount());
+}
 
 int Ask(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton onEnter)
 {
@@ -16,6 +32,7 @@ int Ask(QWidget* owner, const QString& text, QMessageBox::StandardButtons button
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.setDefaultButton(onEnter);
+    KeepTitleWhole(box);
     return box.exec();
 }
 

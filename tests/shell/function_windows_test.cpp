@@ -3,7 +3,9 @@
 #include "support/test_database.h"
 #include "windows/all_windows.h"
 
+#include <QHeaderView>
 #include <QScreen>
+#include <QTest>
 
 namespace tamvo::test {
 namespace {
@@ -66,6 +68,44 @@ TEST(EveryWindow, ShowsWhereTheFocusIsFromTheMomentItOpens)
         const QImage withFocus = focused->grab().toImage();
         focused->clearFocus();
         EXPECT_TRUE(focused->grab().toImage() != withFocus) << where;
+        clerk.Close();
+    }
+}
+
+TEST(EveryWindow, ShowsEveryColumnOfItsGridsWithItsCaptionAlsoBesideLongNames)
+{
+    const TestDatabase database;
+    SeedBasicData();
+    Sql("UPDATE HWCKREC SET HWCKMC = HWCKMC || '及客户退回待检物料暂存仓库（东区二号楼）'");
+    Sql("UPDATE HWBMREC SET HWBMMC = HWBMMC || '（不锈钢全螺纹）M12×80 A2-70', HWBMDW = HWBMDW || '（每箱一百）'");
+    Sql("UPDATE KHREC SET KHCODE = KHCODE || '-GD-FS-SD-000123', KHMC = '广东省佛山市顺德区某某精密机械有限公司' || "
+        "KHMC, "
+        "KHTEL = '0757-12345678转8001', KHADD = '广东省佛山市顺德区北滘镇工业园区三路十八号'");
+    Sql("UPDATE HWPDRCREC SET HWPDRCMC = HWPDRCMC || '（复盘后仍有差异，待查）'");
+    Sql("UPDATE HWBFRCREC SET HWBFRCMC = HWBFRCMC || '（运输途中受潮，无法返修）'");
+    Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) VALUES (1,1,0,123456789.123457)");
+    Clerk clerk;
+    for (const auto& [tag, create] : AllWindows()) {
+        SCOPED_TRACE(tag.toStdString());
+        clerk.Open(tag);
+        if (tag == "FRMHWKCQUERY") {
+            clerk.Press("查询");
+            ASSERT_EQ(clerk.List().LastRow(), 1);
+        }
+        const auto grids = clerk.Window().findChildren<Grid*>(QRegularExpression("^Flex"));
+        ASSERT_FALSE(grids.isEmpty());
+        for (const Grid* grid : grids) {
+            SCOPED_TRACE(grid->objectName().toStdString());
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return grid->horizontalHeader()->length() == grid->viewport()->width();
+            })) << grid->horizontalHeader()->length()
+                << " wide in " << grid->viewport()->width();
+            const QStringList captions = Clerk::Captions(*grid);
+            for (int col = 1; col <= grid->LastCol(); ++col) {
+                const int caption = grid->horizontalHeader()->fontMetrics().horizontalAdvance(captions[col - 1]);
+                EXPECT_GE(grid->columnWidth(col - 1), caption) << captions[col - 1].toStdString();
+            }
+        }
         clerk.Close();
     }
 }

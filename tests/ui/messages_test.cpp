@@ -4,6 +4,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +45,28 @@ TEST(MessageBox, ShowsPlainTextUnderTheProgramsTitle)
         EXPECT_EQ(ButtonCaptions(box), QStringList{"确定"});
     });
     ShowMessage(nullptr, markup);
+}
+
+/// A window manager draws the title between the frame's icon and its buttons, and cuts it short in a box that is too
+/// narrow for them; a short message alone would make the box that narrow.
+TEST(MessageBox, LeavesTheFrameRoomForTheWholeTitle)
+{
+    const std::pair<const char*, std::function<void()>> boxes[]{
+        {"message", [] { ShowMessage(nullptr, "好！"); }},
+        {"question", [] { Confirm(nullptr, "删？"); }},
+    };
+    for (const auto& [kind, show] : boxes) {
+        SCOPED_TRACE(kind);
+        AnswerNextBox(Qt::Key_Escape, [](const QMessageBox& box) {
+            QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+            titleFont.setBold(true);
+            // The icon and three buttons, each about as wide as the title bar is high, with a margin around each.
+            const int frame = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+            const int title = QFontMetrics(titleFont).horizontalAdvance("Tamvo");
+            EXPECT_GE(box.width(), title + frame) << "title " << title << ", frame " << frame;
+        });
+        show();
+    }
 }
 
 TEST(MessageBox, AQuestionIsAnsweredFromTheKeyboard)

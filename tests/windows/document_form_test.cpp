@@ -252,6 +252,30 @@ TEST_P(EveryDocumentWindow, OpensWithTheSameFewQueriesHoweverLongItsListIs)
     EXPECT_EQ(clerk.Text("Text(0)"), "E140000");
 }
 
+TEST_P(EveryDocumentWindow, AtItsOwnSizeShowsEveryColumnOfBothGridsWithItsCaption)
+{
+    clerk.StoreDocument("DOC-2026-12-30-000987654321", {FirstLine, SecondLine});
+    // Long names and numbers stand in every column that shows one; a row written past the procedures moves no stock.
+    Sql("UPDATE HWCKREC SET HWCKMC = HWCKMC || '及客户退回待检物料暂存仓库（东区二号楼）'");
+    Sql("UPDATE HWBMREC SET HWBMMC = HWBMMC || '（不锈钢全螺纹）M12×80 A2-70', HWBMDW = HWBMDW || '（每箱一百）'");
+    Sql("UPDATE KHREC SET KHCODE = KHCODE || '-GD-FS-SD-000123'");
+    Sql("UPDATE HWPDRCREC SET HWPDRCMC = HWPDRCMC || '（复盘后仍有差异，待查）'");
+    Sql("UPDATE HWBFRCREC SET HWBFRCMC = HWBFRCMC || '（运输途中受潮，无法返修）'");
+    clerk.Reopen();
+    ASSERT_TRUE(Clerk::Rows(clerk.Lines()).front().join(' ').contains("A2-70 ")) << "the long names are missing";
+
+    for (const Grid* grid : {&clerk.List(), &clerk.Lines()}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->horizontalHeader()->length() == grid->viewport()->width(); }))
+            << grid->horizontalHeader()->length() << " wide in " << grid->viewport()->width();
+        const QStringList captions = Clerk::Captions(*grid);
+        for (int col = 1; col <= grid->LastCol(); ++col) {
+            const int caption = grid->horizontalHeader()->fontMetrics().horizontalAdvance(captions[col - 1]);
+            EXPECT_GE(grid->columnWidth(col - 1), caption) << captions[col - 1].toStdString();
+        }
+    }
+}
+
 /// What the shared form does in the same way for every window is tried on the sales orders.
 class DocumentFormTest : public testing::Test {
 protected:
