@@ -36,6 +36,9 @@ public:
         return QString("length(%1) > %2").arg(text).arg(LongestKey);
     }
 
+    /// Whether an insert can update the row that it collides with instead (ON CONFLICT … DO UPDATE).
+    virtual bool MergesRows() const { return false; }
+
     /// The statement that ends the procedure with `message` when `condition` holds.
     virtual QString Refuse(const QString& condition, const QString& message) const = 0;
     /// The statements that run `insert` and fill the procedure's outputs.

@@ -16,6 +16,8 @@ public:
     QString Today() const override { return "to_char(statement_timestamp(), 'YYYY-MM-DD')"; }
     QString TimeOfDay() const override { return "to_char(statement_timestamp(), 'HH24:MI:SS')"; }
 
+    bool MergesRows() const override { return true; }
+
     QString Refuse(const QString& condition, const QString& message) const override
     {
         return QString("IF %1 THEN\n    RAISE EXCEPTION '%2';\nEND IF").arg(condition, message);
