@@ -93,12 +93,15 @@ QString FollowOrders(const Dialect& sql, const Table& lines, const QString& cond
     const Column& link = lines.Need(Role::OrderLine);
     const Table& orders = TableNamed(link.refersTo);
     const QString fulfilled = orders.Need(Role::Fulfilled).name;
-    return QString("UPDATE %1 SET %2 = %3\n"
-                   "FROM (SELECT LINK, SUM(QTY) AS TOTAL FROM (\n"
-                   "    SELECT %4 AS LINK, %5 AS QTY FROM %6 WHERE %7) MOVES GROUP BY LINK) TOTALS\n"
-                   "WHERE %8 = LINK")
-        .arg(orders.name, fulfilled, sql.Exact(fulfilled + sign + "TOTAL"), link.name, SignedQuantity(sql, lines),
-             lines.name, condition, orders.Identity().name);
+    const QString follow = QString("UPDATE %1 SET %2 = %3\n"
+                                   "FROM (SELECT LINK, SUM(QTY) AS TOTAL FROM (\n"
+                                   "    SELECT %4 AS LINK, %5 AS QTY FROM %6 WHERE %7) MOVES GROUP BY LINK) TOTALS\n"
+                                   "WHERE %8 = LINK")
+                               .arg(orders.name, fulfilled, sql.Exact(fulfilled + sign + "TOTAL"), link.name,
+                                    SignedQuantity(sql, lines), lines.name, condition, orders.Identity().name);
+    // Most lines follow no order, and the check costs less than the update.
+    return sql.OnlyIf(QString("EXISTS (SELECT 1 FROM %1 WHERE %2 AND %3 <> 0)").arg(lines.name, condition, link.name),
+                      follow);
 }
 
 QStringList Book(const Dialect& sql, const Table& lines, const QString& condition, const QString& sign)
