@@ -38,6 +38,13 @@ public:
     /// The collation by which a query orders Chinese names, by their pinyin; empty where the database's own does.
     virtual QString NameCollation() const = 0;
 
+    /// Whether an insert can update the row that it collides with instead (ON CONFLICT … DO UPDATE).
+    virtual bool MergesRows() const { return false; }
+
+    /// `statement`, run only when `condition` holds where the engine can skip a statement; elsewhere it runs always
+    /// and must then do nothing when the condition fails.
+    virtual QString OnlyIf(const QString& /*condition*/, const QString& statement) const { return statement; }
+
     /// The statement that ends the procedure with `message` when `condition` holds.
     virtual QString Refuse(const QString& condition, const QString& message) const = 0;
     /// The statements that run `insert` and fill the procedure's outputs.

@@ -19,6 +19,13 @@ public:
     // Each database that a PostgreSQL server built with ICU creates has this collation.
     QString NameCollation() const override { return "\"zh-x-icu\""; }
 
+    bool MergesRows() const override { return true; }
+
+    QString OnlyIf(const QString& condition, const QString& statement) const override
+    {
+        return QString("IF %1 THEN\n    %2;\nEND IF").arg(condition, QString(statement).replace("\n", "\n    "));
+    }
+
     QString Refuse(const QString& condition, const QString& message) const override
     {
         return QString("IF %1 THEN\n    RAISE EXCEPTION '%2';\nEND IF").arg(condition, message);

@@ -47,19 +47,45 @@ QString OpenStockRows(const QString& moves)
         .arg(moves);
 }
 
+/// The received and issued quantities of each warehouse and goods that `moves` touches.
+QString Totals(const QString& moves)
+{
+    return QString("SELECT CK, BM, SUM(CASE WHEN QTY > 0 THEN QTY ELSE 0 END) AS RECEIVED,\n"
+                   "    SUM(CASE WHEN QTY < 0 THEN -QTY ELSE 0 END) AS ISSUED FROM (\n"
+                   "    %1) MOVES GROUP BY CK, BM")
+        .arg(moves);
+}
+
 QString MoveStock(const Dialect& sql, const QString& moves, const QString& sign)
 {
     return QString("UPDATE HWKCREC SET\n"
                    "    HWKCIQTY = %1,\n"
                    "    HWKCOQTY = %2,\n"
                    "    HWKCQTY = %3\n"
-                   "FROM (SELECT CK, BM, SUM(CASE WHEN QTY > 0 THEN QTY ELSE 0 END) AS RECEIVED,\n"
-                   "    SUM(CASE WHEN QTY < 0 THEN -QTY ELSE 0 END) AS ISSUED FROM (\n"
-                   "    %4) MOVES GROUP BY CK, BM) TOTALS\n"
+                   "FROM (%4) TOTALS\n"
                    "WHERE HWKC_HWCKNO = CK AND HWKC_HWBMNO = BM")
         .arg(sql.Exact("COALESCE(HWKCIQTY, 0)" + sign + "RECEIVED"),
              sql.Exact("COALESCE(HWKCOQTY, 0)" + sign + "ISSUED"), sql.Exact(Balance + sign + "(RECEIVED - ISSUED)"),
-             moves);
+             Totals(moves));
+}
+
+/// Opens the stock rows that are missing and moves the figures in one statement instead of the two above: on a server
+/// each statement of a procedure pays for setting up its own execution, which outweighs the work of a line. A new row
+/// starts from zero, so it ends with the same figures as an opened row that is then moved.
+QString OpenAndMoveStock(const Dialect& sql, const QString& moves, const QString& sign)
+{
+    return QString("INSERT INTO HWKCREC AS STOCK (HWKC_HWCKNO, HWKC_HWBMNO, HWKCIQTY, HWKCOQTY, HWKCQTY)\n"
+                   "SELECT CK, BM, %1, %2, %3 FROM (%4) TOTALS\n"
+                   "ON CONFLICT (HWKC_HWCKNO, HWKC_HWBMNO) DO UPDATE SET\n"
+                   "    HWKCIQTY = %5,\n"
+                   "    HWKCOQTY = %6,\n"
+                   "    HWKCQTY = %7")
+        .arg(sql.Exact("0" + sign + "RECEIVED"), sql.Exact("0" + sign + "ISSUED"),
+             sql.Exact("0" + sign + "(RECEIVED - ISSUED)"), Totals(moves),
+             sql.Exact("COALESCE(STOCK.HWKCIQTY, 0) + EXCLUDED.HWKCIQTY"),
+             sql.Exact("COALESCE(STOCK.HWKCOQTY, 0) + EXCLUDED.HWKCOQTY"),
+             sql.Exact("COALESCE(STOCK.HWKCLQTY, 0) + COALESCE(STOCK.HWKCIQTY, 0) - COALESCE(STOCK.HWKCOQTY, 0) + "
+                       "EXCLUDED.HWKCQTY"));
 }
 
 QString FollowOrders(const Dialect& sql, const Table& lines, const QString& condition, const QString& sign)
@@ -67,12 +93,15 @@ QString FollowOrders(const Dialect& sql, const Table& lines, const QString& cond
     const Column& link = lines.Need(Role::OrderLine);
     const Table& orders = TableNamed(link.refersTo);
     const QString fulfilled = orders.Need(Role::Fulfilled).name;
-    return QString("UPDATE %1 SET %2 = %3\n"
-                   "FROM (SELECT LINK, SUM(QTY) AS TOTAL FROM (\n"
-                   "    SELECT %4 AS LINK, %5 AS QTY FROM %6 WHERE %7) MOVES GROUP BY LINK) TOTALS\n"
-                   "WHERE %8 = LINK")
-        .arg(orders.name, fulfilled, sql.Exact(fulfilled + sign + "TOTAL"), link.name, SignedQuantity(sql, lines),
-             lines.name, condition, orders.Identity().name);
+    const QString follow = QString("UPDATE %1 SET %2 = %3\n"
+                                   "FROM (SELECT LINK, SUM(QTY) AS TOTAL FROM (\n"
+                                   "    SELECT %4 AS LINK, %5 AS QTY FROM %6 WHERE %7) MOVES GROUP BY LINK) TOTALS\n"
+                                   "WHERE %8 = LINK")
+                               .arg(orders.name, fulfilled, sql.Exact(fulfilled + sign + "TOTAL"), link.name,
+                                    SignedQuantity(sql, lines), lines.name, condition, orders.Identity().name);
+    // Most lines follow no order, and the check costs less than the update.
+    return sql.OnlyIf(QString("EXISTS (SELECT 1 FROM %1 WHERE %2 AND %3 <> 0)").arg(lines.name, condition, link.name),
+                      follow);
 }
 
 QStringList Book(const Dialect& sql, const Table& lines, const QString& condition, const QString& sign)
@@ -80,7 +109,8 @@ QStringList Book(const Dialect& sql, const Table& lines, const QString& conditio
     const QString moves = Moves(sql, lines, condition);
     if (moves.isEmpty())
         return {};
-    QStringList statements{OpenStockRows(moves), MoveStock(sql, moves, sign)};
+    QStringList statements = sql.MergesRows() ? QStringList{OpenAndMoveStock(sql, moves, sign)}
+                                              : QStringList{OpenStockRows(moves), MoveStock(sql, moves, sign)};
     if (lines.Find(Role::OrderLine))
         statements << FollowOrders(sql, lines, condition, sign);
     return statements;
