@@ -170,6 +170,7 @@ void Run(const QDir& home)
     Print("stock_repeat_peak", repeatedPeak / firstPeak);
     Print("combo_ratio", filling.Ratio());
     Print("server_save_commits", server.saveCommits);
+    Print("server_unflushed_save_commits", server.unflushedSaveCommits);
     Print("server_bigsave_growth", server.bigSaveGrowth);
     Print("server_save_ms", server.saveMs);
 }

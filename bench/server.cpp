@@ -120,13 +120,17 @@ ServerFigures MeasureServer()
     };
     saveNew();
     const Comparison commits = Compare(Rounds, saveNew, bareCommit);
+    // What the save costs the server besides the flush of its commit to the disk.
+    JxcDb::gConn->Execute("SET synchronous_commit TO off");
+    const Comparison unflushedCommits = Compare(Rounds, saveNew, bareCommit);
+    JxcDb::gConn->Execute("SET synchronous_commit TO on");
 
     const auto shortNote = StoreNote("SHORT", LinesPerNote);
     const auto longNote = StoreNote("LONG", LinesOfLongNote);
     int round = 0;
     const Comparison growth = Compare(
         Rounds, [&] { return ChangeOneCell(*longNote, round); }, [&] { return ChangeOneCell(*shortNote, round); });
-    return {commits.Ratio(), growth.Ratio(), commits.measured};
+    return {commits.Ratio(), unflushedCommits.Ratio(), growth.Ratio(), commits.measured};
 }
 
 } // namespace tamvo::bench

@@ -5,8 +5,10 @@
 namespace tamvo::bench {
 
 struct ServerFigures {
-    /// A 10-line save ÷ a bare commit of one row.
+    /// A 10-line save ÷ a bare commit of one row, each flushed to the disk as a server in use does.
     double saveCommits;
+    /// The same where the server does not wait for the flush.
+    double unflushedSaveCommits;
     /// Saving a 1,000-line note with one cell changed ÷ the same on a 10-line note.
     double bigSaveGrowth;
     double saveMs;
