@@ -38,7 +38,7 @@ void ReadEach(QSqlQuery& executed, const TakeRow& take)
     const Row row(columns, values);
     while (executed.next()) {
         for (int position = 0; position < count; ++position)
-            values[position] = Value(executed.value(position));
+            values[position].Take(executed.value(position));
         take(row);
     }
     if (executed.lastError().isValid())

@@ -10,7 +10,16 @@ namespace tamvo {
 
 QString Value::Text() const
 {
-    return NotNull().typeId() == QMetaType::Double ? NumberToText(mVariant.toDouble()) : mVariant.toString();
+    // A loaded row's texts are already strings: sharing one costs less than the general conversion.
+    const QVariant& value = NotNull();
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return *static_cast<const QString*>(value.constData());
+    case QMetaType::Double:
+        return NumberToText(*static_cast<const double*>(value.constData()));
+    default:
+        return value.toString();
+    }
 }
 
 double Value::Number() const

@@ -18,6 +18,9 @@ public:
     Value(qint64 number) : mVariant(number) {}
     explicit Value(QVariant variant) : mVariant(std::move(variant)) {}
 
+    /// Holds a value read from the database in place of the one before, as a result is read row by row.
+    void Take(QVariant&& variant) { mVariant.swap(variant); }
+
     bool IsNull() const { return mVariant.isNull(); }
     QString Text() const;
     double Number() const;

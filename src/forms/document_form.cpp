@@ -139,10 +139,15 @@ void DocumentForm::DeleteLine()
 
 QStringList DocumentForm::ListCells(const Record& record) const
 {
+    // Each text is moved into the list rather than copied from a temporary list, as a long list makes many rows.
     const auto& document = static_cast<const DocumentHeader&>(record);
+    QStringList cells;
+    cells.reserve(mWindow.choice ? 3 : 2);
+    cells.append(mWindow.number.shows(document));
+    cells.append(mWindow.date.shows(document));
     if (mWindow.choice)
-        return {mWindow.number.shows(document), mWindow.date.shows(document), mWindow.choice->field.shows(document)};
-    return {mWindow.number.shows(document), mWindow.date.shows(document)};
+        cells.append(mWindow.choice->field.shows(document));
+    return cells;
 }
 
 void DocumentForm::ClearFields()

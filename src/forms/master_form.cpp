@@ -50,10 +50,12 @@ void MasterForm::SaveClicked()
 
 QStringList MasterForm::ListCells(const Record& record) const
 {
+    const auto& master = static_cast<const MasterRecord&>(record);
+    const int count = List().LastCol();
     QStringList cells;
-    cells.reserve(List().LastCol());
-    for (int col = 0; col < List().LastCol(); ++col)
-        cells << mFields.at(col).shows(static_cast<const MasterRecord&>(record));
+    cells.reserve(count);
+    for (int col = 0; col < count; ++col)
+        cells.append(mFields[col].shows(master));
     return cells;
 }
 
