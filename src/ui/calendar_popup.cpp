@@ -41,6 +41,9 @@ CalendarPopup::CalendarPopup(QWidget& field) : QFrame(&field, Qt::Popup), mField
     // Qt's own heading would read "十二月 2026", and its week numbers mean nothing to the operator.
     mDays->setNavigationBarVisible(false);
     mDays->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // A date is typed into the field itself. Qt's own little editor, which a digit would open over the days, is left
+    // behind, unfreed, when the calendar goes before that editor's timer has run out.
+    mDays->setDateEditEnabled(false);
     mDays->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));         // every day that can be typed
     mDays->findChild<QAbstractItemView*>()->installEventFilter(this); // the days, which have the keyboard
     connect(mDays, &QCalendarWidget::currentPageChanged, this, &CalendarPopup::ShowHeading);

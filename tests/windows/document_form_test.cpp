@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace tamvo::test {
 namespace {
@@ -700,6 +701,15 @@ TEST_F(DocumentFormTest, TheCalendarOpensAtTheFieldsDateAndIsWorkedByKeys)
     clerk.Key(Qt::Key_Enter);
     EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(today));
     EXPECT_EQ(clerk.FocusedControl(), "Dtp(0)");
+
+    // A digit typed into the open calendar opens no editor over the days: a date is typed into the field.
+    clerk.Key(Qt::Key_F4);
+    clerk.Key(Qt::Key_5);
+    const auto shown = [](const QLabel* label) { return label->isVisible(); };
+    EXPECT_EQ(std::ranges::count_if(QApplication::activePopupWidget()->findChildren<QLabel*>(), shown), 1);
+    EXPECT_EQ(calendar(), atToday);
+    clerk.Key(Qt::Key_Escape);
+    EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(today));
 }
 
 TEST_F(DocumentFormTest, AnAltLetterThatNothingAnswersTypesNothing)
