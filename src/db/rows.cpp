@@ -11,19 +11,24 @@ constexpr const char* NoSuchValue = "查询结果中没有所需的数据！";
 
 } // namespace
 
-Value Columns::Field(const Values& row, int position)
+const Value& Columns::Field(const Values& row, int position)
 {
     if (position < 0 || position >= std::ssize(row))
         throw AppError(NoSuchValue);
     return row[position];
 }
 
-Value Columns::Field(const Values& row, const QString& name) const
+const Value& Columns::Field(const Values& row, const QString& name) const
+{
+    return Field(row, Position(name));
+}
+
+int Columns::Position(const QString& name) const
 {
     auto known = mPositions.constFind(name);
     if (known == mPositions.constEnd())
         known = mPositions.insert(name, mRecord.indexOf(name));
-    return Field(row, *known);
+    return *known;
 }
 
 void ReadEach(QSqlQuery& executed, const TakeRow& take)

@@ -19,9 +19,11 @@ public:
 
     int Count() const { return mRecord.count(); }
     /// A column of `row` by its position, counted from 0.
-    static Value Field(const Values& row, int position);
+    static const Value& Field(const Values& row, int position);
     /// A column of `row` by its name, without regard to letter case.
-    Value Field(const Values& row, const QString& name) const;
+    const Value& Field(const Values& row, const QString& name) const;
+    /// A column's position by its name, without regard to letter case; -1 if the result has none.
+    int Position(const QString& name) const;
 
 private:
     QSqlRecord mRecord;
@@ -33,8 +35,10 @@ class Row {
 public:
     Row(const Columns& columns, const Values& values) : mColumns(columns), mValues(values) {}
 
-    Value Field(int position) const { return Columns::Field(mValues, position); }
-    Value Field(const QString& name) const { return mColumns.Field(mValues, name); }
+    // Each value stays until the next row is read.
+    const Value& Field(int position) const { return Columns::Field(mValues, position); }
+    const Value& Field(const QString& name) const { return mColumns.Field(mValues, name); }
+    int Position(const QString& name) const { return mColumns.Position(name); }
     const Values& Fields() const { return mValues; }
 
 private:
@@ -56,10 +60,10 @@ public:
     bool Eof() const { return mUnread.empty(); }
     void MoveNext();
 
-    /// A column by its position, counted from 0.
-    Value Field(int position) const { return Columns::Field(Fields(), position); }
-    /// A column by its name, without regard to letter case.
-    Value Field(const QString& name) const { return mColumns.Field(Fields(), name); }
+    /// A column by its position, counted from 0. The value stays until MoveNext.
+    const Value& Field(int position) const { return Columns::Field(Fields(), position); }
+    /// A column by its name, without regard to letter case. The value stays until MoveNext.
+    const Value& Field(const QString& name) const { return mColumns.Field(Fields(), name); }
     /// The whole row, in the order of the select list.
     const Values& Fields() const;
 

@@ -53,10 +53,14 @@ void FillCombo(QComboBox& combo, const QString& query, const QString& identityCo
             delete replaced;
         combo.setCurrentIndex(-1);
     });
+    int identity = -1; // the identity column's position, found on the first row
     JxcDb::gConn->ReadEach(query, {}, [&](const Row& row) {
         QString text = row.Field(0).Text();
-        if (!identityColumn.isEmpty())
-            identities.push_back(row.Field(identityColumn).Integer());
+        if (!identityColumn.isEmpty()) {
+            if (identity < 0)
+                identity = row.Position(identityColumn);
+            identities.push_back(row.Field(identity).Integer());
+        }
         texts.push_back(std::move(text));
     });
 }
