@@ -58,7 +58,7 @@ Connection::Connection(Kind kind, const QString& source)
     if (kind == Kind::SqliteFile)
         mDatabase.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(schema::SecondsToWaitForTurn * 1000));
     if (!mDatabase.open()) {
-        const QString text = DatabaseError(*mDatabase.driver(), mDatabase.lastError()).what();
+        const QString text = DatabaseText(*mDatabase.driver(), mDatabase.lastError());
         Close();
         throw AppError(text);
     }
@@ -105,7 +105,7 @@ QSqlQuery Connection::RunOnce(const QString& sql) const
     // A text without parameters may hold an identity, so it is not worth keeping prepared.
     QSqlQuery statement = NewStatement();
     if (!statement.exec(Adapted(sql)))
-        throw DatabaseError(*mDatabase.driver(), statement.lastError());
+        ThrowDatabaseError(*mDatabase.driver(), statement.lastError());
     return statement;
 }
 
@@ -157,7 +157,7 @@ void Connection::Begin()
     if (IsEmbedded())
         Execute("BEGIN IMMEDIATE");
     else if (!mDatabase.transaction())
-        throw DatabaseError(*mDatabase.driver(), mDatabase.lastError());
+        ThrowDatabaseError(*mDatabase.driver(), mDatabase.lastError());
     mInTransaction = true;
 }
 
@@ -168,7 +168,7 @@ void Connection::Commit()
     } else {
         Execute("SELECT 1"); // a driver that knows its server has gone would report the commit as done
         if (!mDatabase.commit())
-            throw DatabaseError(*mDatabase.driver(), mDatabase.lastError());
+            ThrowDatabaseError(*mDatabase.driver(), mDatabase.lastError());
     }
     mInTransaction = false;
 }
@@ -217,7 +217,7 @@ QSqlQuery& Connection::Prepared(const QString& sql, const Values& parameters)
     if (kept == mPrepared.end()) {
         QSqlQuery fresh = NewStatement();
         if (!fresh.prepare(Adapted(sql)))
-            throw DatabaseError(*mDatabase.driver(), fresh.lastError());
+            ThrowDatabaseError(*mDatabase.driver(), fresh.lastError());
         kept = mPrepared.emplace(sql, std::move(fresh)).first;
     }
     int position = 0;
@@ -232,7 +232,7 @@ void Connection::Run(const QString& sql, QSqlQuery& prepared)
         return;
     const QSqlError error = prepared.lastError();
     mPrepared.erase(sql);
-    throw DatabaseError(*mDatabase.driver(), error);
+    ThrowDatabaseError(*mDatabase.driver(), error);
 }
 
 QSqlQuery& Connection::Executed(const QString& sql, const Values& parameters)

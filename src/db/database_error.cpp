@@ -5,11 +5,16 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <optional>
+#include <stdexcept>
+
 namespace tamvo {
 namespace {
 
+constexpr const char* LostServer = "与数据库服务器的连接已中断，请重新启动程序！";
+
 /// SQLite speaks only English, so the failures that an operator can do something about get words of our own.
-QString EmbeddedText(const QSqlError& error)
+std::optional<QString> EmbeddedCondition(const QSqlError& error)
 {
     enum ResultCode { Busy = 5, ReadOnly = 8, IoError = 10, Corrupt = 11, Full = 13, NotADatabase = 26 };
     switch (error.nativeErrorCode().toInt() & 0xFF) {
@@ -23,7 +28,7 @@ QString EmbeddedText(const QSqlError& error)
     case NotADatabase:
         return DamagedFile;
     default:
-        return error.databaseText();
+        return std::nullopt;
     }
 }
 
@@ -43,12 +48,22 @@ bool HasLostServer(const QSqlDriver& driver)
 
 } // namespace
 
-AppError DatabaseError(const QSqlDriver& driver, const QSqlError& error)
+QString DatabaseText(const QSqlDriver& driver, const QSqlError& error)
 {
     if (HasLostServer(driver))
-        return AppError("与数据库服务器的连接已中断，请重新启动程序！");
-    const QString text = driver.dbmsType() == QSqlDriver::SQLite ? EmbeddedText(error) : ServerText(error);
-    return AppError(text.isEmpty() ? error.driverText() : text);
+        return LostServer;
+    const bool embedded = driver.dbmsType() == QSqlDriver::SQLite;
+    const QString text = embedded ? EmbeddedCondition(error).value_or(error.databaseText()) : ServerText(error);
+    return text.isEmpty() ? error.driverText() : text;
+}
+
+void ThrowDatabaseError(const QSqlDriver& driver, const QSqlError& error)
+{
+    const QString text = DatabaseText(driver, error);
+    const bool embedded = driver.dbmsType() == QSqlDriver::SQLite;
+    if (schema::IsRefusal(text) || text == LostServer || (embedded && EmbeddedCondition(error)))
+        throw AppError(text);
+    throw std::runtime_error("the database could not run a statement: " + error.text().toStdString());
 }
 
 } // namespace tamvo

@@ -10,6 +10,11 @@ namespace tamvo {
 inline constexpr const char* DamagedFile = "数据库文件已损坏，请从备份恢复！";
 
 /// What the database said, without the driver's wrapping, or that the server has gone.
-AppError DatabaseError(const QSqlDriver& driver, const QSqlError& error);
+QString DatabaseText(const QSqlDriver& driver, const QSqlError& error);
+
+/// Throws what the database said as an `AppError` where the operator can act on it: a refusal of the procedures, a
+/// busy, full or damaged database, or a server that has gone. Anything else, such as a statement that the database
+/// cannot run, is a slip in the program and is thrown as an internal fault.
+[[noreturn]] void ThrowDatabaseError(const QSqlDriver& driver, const QSqlError& error);
 
 } // namespace tamvo

@@ -47,7 +47,7 @@ void ReadEach(QSqlQuery& executed, const TakeRow& take)
         take(row);
     }
     if (executed.lastError().isValid())
-        throw DatabaseError(*executed.driver(), executed.lastError());
+        ThrowDatabaseError(*executed.driver(), executed.lastError());
 }
 
 Rows::Rows(QSqlQuery& executed) : mColumns(executed.record())

@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "records/validation.h"
+#include "schema/procedures.h"
 #include "session/session.h"
 
 #include <map>
@@ -10,7 +11,7 @@ namespace tamvo {
 namespace {
 
 // The database refuses the same, so that no path stores a balance that no line explains.
-constexpr const char* SecondCount = "同一货物在一张盘点单中只能有一行！";
+constexpr const char* SecondCount = schema::SecondCountRefusal;
 
 constexpr const char* SelectHeaders =
     "SELECT KcPddHDOCNO,KcPddHDAT,KcPddH_HwCkMc=HwCkMc,KcPddH_HwCkno,KcPddHSYSDAT,KcPddHSYSTIME,KcPddHNO FROM "

@@ -18,7 +18,7 @@ QString RefuseMissing(const Dialect& sql, const Table& table, const Column& inpu
     QString missing = "NOT " + Exists(table, table.Identity().name + " = " + sql.Parameter(input));
     if (input.role == Role::OrderLine)
         missing.prepend(sql.Parameter(input) + " <> 0 AND ");
-    return sql.Refuse(missing, "该记录已被删除，不能存盘！");
+    return sql.Refuse(missing, DeletedRefusal);
 }
 
 /// A count line sets the balance, so a second line of the same goods in one note would undo what the first one
@@ -35,7 +35,7 @@ QString RefuseSecondCount(const Dialect& sql, const Procedure& procedure, const 
         twin += QString("(SELECT %1 FROM %2 WHERE %3)").arg(header.name, table.name, sql.Matches(identity));
         twin += " AND NOT " + sql.Matches(identity);
     }
-    return sql.Refuse(Exists(table, twin), "同一货物在一张盘点单中只能有一行！");
+    return sql.Refuse(Exists(table, twin), SecondCountRefusal);
 }
 
 bool IsCountFigure(const Column& column)
@@ -56,9 +56,9 @@ QStringList CheckInputs(const Dialect& sql, const Procedure& procedure)
             if (input.role == Role::Goods && table.Find(Role::Counted))
                 checks << RefuseSecondCount(sql, procedure, input);
         } else if (input.role == Role::Quantity || input.role == Role::Counted) {
-            checks << sql.Refuse("ABS(" + sql.Value(input) + ") >= 1000000000", "数量过大，不能存盘！");
+            checks << sql.Refuse("ABS(" + sql.Value(input) + ") >= 1000000000", TooLargeRefusal);
         } else if (input.type == Type::Key) {
-            checks << sql.Refuse(sql.TooLongForKey(sql.Parameter(input)), "编码、名称或单号过长，不能存盘！");
+            checks << sql.Refuse(sql.TooLongForKey(sql.Parameter(input)), TooLongRefusal);
             QString twin = sql.Matches(input);
             if (procedure.action == Procedure::Update)
                 twin += " AND NOT " + sql.Matches(table.Identity());
@@ -131,7 +131,7 @@ QStringList DeleteBody(const Dialect& sql, const Table& table)
         }
     }
     if (!uses.isEmpty())
-        body.prepend(sql.Refuse(uses.join("\n    OR "), "该资料已被单据或库存使用，不能删除！"));
+        body.prepend(sql.Refuse(uses.join("\n    OR "), InUseRefusal));
     return body << DeleteRows(sql, table, sql.Matches(table.Identity()));
 }
 
@@ -166,6 +166,22 @@ const std::vector<Procedure>& Procedures()
         return all;
     }();
     return procedures;
+}
+
+bool IsRefusal(QStringView text)
+{
+    for (const char* refusal :
+         {BusyRefusal, DeletedRefusal, SecondCountRefusal, TooLargeRefusal, TooLongRefusal, InUseRefusal}) {
+        if (text == QString(refusal))
+            return true;
+    }
+    for (const Table& table : Tables()) {
+        for (const Column& column : table.columns) {
+            if (!column.duplicateRefusal.isEmpty() && text == column.duplicateRefusal)
+                return true;
+        }
+    }
+    return false;
 }
 
 const Procedure* FindProcedure(QStringView name)

@@ -146,11 +146,11 @@ TEST_P(MasterRecords, AFailedCommitChangesNothingAndCanBeTriedAgain)
     goods.Fillbydb();
     const auto washer = NewGoods("C1");
     database.BreakCommit("INSERT ON HWBMREC");
-    EXPECT_NE(Refusal([&] { goods.Add(washer); }), "");
+    EXPECT_NE(Failure([&] { goods.Add(washer); }), "");
     EXPECT_EQ(std::pair(washer->HwbmId(), washer->HwBmNo()), std::pair(-1, 0.0));
     database.Repair();
     database.BreakCommit("DELETE ON HWBMREC");
-    EXPECT_NE(Refusal([&] { goods.Remove("1"); }), "");
+    EXPECT_NE(Failure([&] { goods.Remove("1"); }), "");
     database.Repair();
     EXPECT_EQ(Contents(goods), "1:A1 2:A2 3:B1");
     EXPECT_EQ(StoredGoods(), "A1 A2 B1");

@@ -157,8 +157,15 @@ TEST_P(DatabaseLayer, AMistakenCallOrQueryFailsAndTheSessionGoesOn)
     // PostgreSQL's ODBC driver loses the result of a statement that it cannot prepare.
     const __lsan::ScopedDisabler driverLeaks;
 #endif
-    EXPECT_TRUE(Refusal([] { Sql("SELECT nonsense FROM HWCKREC WHERE HWCKNO=?", {1}); }).contains("nonsense"));
+    // A statement that the database cannot run is a slip in the program, never a refusal in the database's words.
+    EXPECT_TRUE(Fault([] { Sql("SELECT nonsense FROM HWCKREC WHERE HWCKNO=?", {1}); }).contains("nonsense"));
+    EXPECT_TRUE(Fault([] { Sql("SELECT nonsense FROM HWCKREC"); }).contains("nonsense"));
+    EXPECT_TRUE(
+        Fault([] { gConn->Execute("UPDATE HWCKREC SET HWCKISSTOP=? WHERE nonsense=1", {1}); }).contains("nonsense"));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM HWCKREC"), Table{{"3"}});
+    // What a procedure refuses stays a refusal.
+    gCmd->Prepare("{CALL HwCkREC_INSERT(?,?,?)}", {"废品库", 0});
+    EXPECT_EQ(Refusal([] { gCmd->Execute(); }), "仓库名称已经存在！");
 }
 
 TEST_P(DatabaseLayer, ASessionLeavesNoFileInTheTemporaryFolder)
@@ -266,13 +273,24 @@ TEST(SelectAliases, OnlyTheItemsOfTheOuterSelectListAreRewritten)
         EXPECT_EQ(WithStandardAliases(query), standard);
 }
 
-TEST(DatabaseErrors, SqlServersWrappingIsTakenOff)
+TEST(DatabaseErrors, ARefusalLosesTheServersWrappingAndAnyOtherErrorIsAFault)
 {
     const auto forget = qScopeGuard([] { QSqlDatabase::removeDatabase("unopened"); });
     const QSqlDatabase odbc = QSqlDatabase::addDatabase("QODBC", "unopened");
-    const QSqlError error("QODBC: Unable to execute statement",
-                          "[Microsoft][ODBC SQL Server Driver][SQL Server]数量过大，不能存盘！");
-    EXPECT_STREQ(DatabaseError(*odbc.driver(), error).what(), "数量过大，不能存盘！");
+    const auto thrown = [&](const QString& text) -> std::string {
+        try {
+            ThrowDatabaseError(*odbc.driver(), QSqlError("QODBC: Unable to execute statement", text));
+        } catch (const AppError& refusal) {
+            return std::string("refusal: ") + refusal.what();
+        } catch (const std::exception& fault) {
+            return std::string("fault: ") + fault.what();
+        }
+    };
+    EXPECT_EQ(thrown("[Microsoft][ODBC SQL Server Driver][SQL Server]数量过大，不能存盘！"),
+              "refusal: 数量过大，不能存盘！");
+    EXPECT_EQ(thrown("ERROR: 发货单号已经存在！;\nError while executing the query"), "refusal: 发货单号已经存在！");
+    EXPECT_THAT(thrown("ERROR: column \"nonsense\" does not exist;\nError while executing the query"),
+                testing::AllOf(testing::StartsWith("fault: "), testing::HasSubstr("nonsense")));
 }
 
 } // namespace tamvo::test::notes

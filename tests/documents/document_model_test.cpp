@@ -250,16 +250,16 @@ TEST_P(EmbeddedDocumentModel, AFailedLoadIsTriedAgainOnTheNextUse)
 {
     Store(2);
     DocumentHeader& header = Reload();
-    const auto refusalWithoutGoods = [](const auto& action) {
+    const auto failureWithoutGoods = [](const auto& action) {
         Sql("ALTER TABLE HWBMREC RENAME TO ABSENT");
-        const QString message = Refusal(action);
+        const QString message = Failure(action);
         Sql("ALTER TABLE ABSENT RENAME TO HWBMREC");
         return message;
     };
 
-    EXPECT_NE(refusalWithoutGoods([&] { header.Lines(); }), "");
+    EXPECT_NE(failureWithoutGoods([&] { header.Lines(); }), "");
     auto& line = static_cast<DocumentLine&>(header.Lines().Item(2));
-    EXPECT_NE(refusalWithoutGoods([&] { line.Hwbm(); }), "");
+    EXPECT_NE(failureWithoutGoods([&] { line.Hwbm(); }), "");
     const Field& goods =
         *std::ranges::find_if(family.line.fields, [](const Field& field) { return field.column.contains("HWBMCODE"); });
     EXPECT_EQ(line.Hwbm().HwBmCode(), ValueOf(goods, line, Entered));
@@ -294,7 +294,7 @@ TEST_P(DocumentModel, AfterAFailedSaveWhatWasNewIsNewAgain)
                 database.BreakCommit(lineInsert);
             else
                 database.Break(lineInsert, "NEW." + family.quantity + " = 13");
-            EXPECT_NE(Refusal(save), "");
+            EXPECT_NE(Failure(save), "");
             EXPECT_THAT(Each(lines, &Record::Id), states);
             EXPECT_EQ(RowCounts(), rowCounts);
             database.Repair();
@@ -340,7 +340,7 @@ TEST_P(DocumentModel, ASaveSendsOnlyTheLinesThatChangedSinceTheDatabaseHeldThem)
     database.Break(lineUpdate, "NEW." + family.quantity + " = 13");
     quantity.feeds(loaded.Lines().Item(1), "11");
     quantity.feeds(loaded.Lines().Item(3), "13");
-    EXPECT_EQ(Refusal([&] { loaded.Save(); }), "测试故障");
+    EXPECT_EQ(Refusal([&] { loaded.Save(); }), InjectedRefusal);
     database.Repair();
     quantity.feeds(loaded.Lines().Item(3), "12");
     loaded.Save();
@@ -355,8 +355,8 @@ TEST_P(DocumentModel, TheOnlyLineAndItsHeaderGoTogetherOrNotAtAll)
     EXPECT_EQ(RowCounts(), "2 2");
 
     database.Break("DELETE ON " + family.header.Table());
-    EXPECT_EQ(Refusal([&] { lines.Remove(1); }), "测试故障");
-    EXPECT_EQ(Refusal([&] { list.Remove(2); }), "测试故障");
+    EXPECT_EQ(Refusal([&] { lines.Remove(1); }), InjectedRefusal);
+    EXPECT_EQ(Refusal([&] { list.Remove(2); }), InjectedRefusal);
     database.Repair();
     EXPECT_EQ(RowCounts(), "2 2");
     EXPECT_EQ(list.Count(), 2);
@@ -374,7 +374,7 @@ TEST_P(DocumentModel, AnUnsavedLineKeepsTheHeaderUntilItGoesToo)
     EXPECT_EQ(RowCounts(), "1 0");
 
     database.BreakCommit("DELETE ON " + family.header.Table());
-    EXPECT_NE(Refusal([&] { header.Lines().Remove(1); }), "");
+    EXPECT_NE(Failure([&] { header.Lines().Remove(1); }), "");
     database.Repair();
     EXPECT_EQ(RowCounts(), "1 0");
 
@@ -563,7 +563,7 @@ TEST_P(DocumentClasses, ARolledBackHeaderDoesNotClaimTheLinesOfTheNextDocument)
     const Documents orders(SalesOrders());
     const auto failed = orders.Draft(1);
     database.Break("INSERT ON XSSODREC");
-    EXPECT_EQ(Refusal([&] { failed->Save(); }), "测试故障");
+    EXPECT_EQ(Refusal([&] { failed->Save(); }), InjectedRefusal);
     database.Repair();
 
     orders.Store(2, "other");

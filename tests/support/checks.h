@@ -4,8 +4,11 @@
 
 #include <QStringList>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
+#include <exception>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // These let a failed expectation show its texts.
@@ -34,6 +37,49 @@ QString Refusal(Action action)
         return {};
     } catch (const AppError& refusal) {
         return refusal.what();
+    }
+}
+
+/// The text of the internal fault that the action raises; empty if it succeeds. A refusal passes on and fails the test.
+template <class Action>
+QString Fault(Action action)
+{
+    try {
+        action();
+        return {};
+    } catch (const AppError&) {
+        throw;
+    } catch (const std::exception& fault) {
+        return fault.what();
+    }
+}
+
+/// The failures that the action reports to the running test, kept from failing it: for a step in which the program is
+/// expected to meet an internal fault, which it reports so. Keep the step short, as this also keeps its own checks.
+template <class Action>
+std::vector<std::string> InternalFaults(Action action)
+{
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercept(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        action();
+    }
+    std::vector<std::string> texts;
+    for (int failure = 0; failure < failures.size(); ++failure)
+        texts.emplace_back(failures.GetTestPartResult(failure).message());
+    return texts;
+}
+
+/// The text of the error with which the action fails, a refusal or not; empty if it succeeds.
+template <class Action>
+QString Failure(Action action)
+{
+    try {
+        action();
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
     }
 }
 

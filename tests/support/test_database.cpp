@@ -61,10 +61,11 @@ std::unique_ptr<Connection> TestDatabase::Connect() const
 void TestDatabase::Break(const QString& event, const QString& condition)
 {
     if (mEngine == Engine::Embedded) {
-        Sql(QString("CREATE TRIGGER FAULT BEFORE %1 WHEN %2 BEGIN SELECT RAISE(ABORT, '测试故障'); END")
-                .arg(event, condition));
+        Sql(QString("CREATE TRIGGER FAULT BEFORE %1 WHEN %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
+                .arg(event, condition, InjectedRefusal));
     } else {
-        Sql("CREATE FUNCTION FAULT() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RAISE EXCEPTION ''测试故障''; END'");
+        Sql(QString("CREATE FUNCTION FAULT() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RAISE EXCEPTION ''%1''; END'")
+                .arg(InjectedRefusal));
         Sql(QString("CREATE TRIGGER FAULT BEFORE %1 FOR EACH ROW WHEN (%2) EXECUTE FUNCTION FAULT()")
                 .arg(event, condition));
     }

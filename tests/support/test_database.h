@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schema/procedures.h"
 #include "session/session.h"
 #include "support/checks.h"
 
@@ -25,6 +26,9 @@ private:
 
 /// An empty database that the settings name and the session has open. On PostgreSQL it is set up by the build's script
 /// and belongs to a login that is no superuser.
+/// One of the procedures' own refusals, which can meet any statement: the text that `TestDatabase::Break` raises.
+inline constexpr const char* InjectedRefusal = schema::BusyRefusal;
+
 class TestDatabase : public TestHome {
 public:
     explicit TestDatabase(Engine engine = Engine::Embedded);
@@ -33,7 +37,7 @@ public:
     /// Another workstation's connection.
     std::unique_ptr<Connection> Connect() const;
 
-    /// Makes the database refuse, with the text "测试故障", each `event` such as "INSERT ON XSFHDREC" that meets a
+    /// Makes the database refuse, with `InjectedRefusal`, each `event` such as "INSERT ON XSFHDREC" that meets a
     /// condition such as "NEW.XSFHDQTY = 7", until `Repair` is called.
     void Break(const QString& event, const QString& condition = "TRUE");
     /// The same, except that the statement succeeds and the commit fails.

@@ -12,6 +12,7 @@ namespace tamvo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class EveryDocumentWindow : public testing::TestWithParam<std::tuple<WindowCase, Engine>> {
@@ -102,12 +103,14 @@ TEST_P(EveryStoringWindow, AFailedSaveStoresNothingKeepsTheTypingAndCanBeRepeate
 
     const QString insertOfALine = "INSERT ON " + window.table + "REC";
     database.Break(insertOfALine, "NEW." + window.table + "_HWBMNO = 3");
-    EXPECT_EQ(clerk.Save(), "测试故障");
+    EXPECT_EQ(clerk.Save(), InjectedRefusal);
     expectNothingHappened();
     database.Repair();
 
+    // A commit that fails for a reason that no procedure gives is a fault.
     database.BreakCommit(insertOfALine);
-    EXPECT_NE(clerk.Save(), "");
+    EXPECT_THAT(InternalFaults([&] { EXPECT_EQ(clerk.Save(), InternalFault); }),
+                ElementsAre(testing::ContainsRegex("FOREIGN KEY|foreign key")));
     expectNothingHappened();
     database.Repair();
 
@@ -480,7 +483,7 @@ TEST_F(DocumentFormTest, ARefusedHeaderIsNotShownLaterAsIfStored)
     clerk.Fill("Dtp(0)", "2025-01-01");
     clerk.Fill("Combo(0)", "K10");
     database.Break("UPDATE ON XSSODHREC");
-    EXPECT_EQ(clerk.Save(), "测试故障");
+    EXPECT_EQ(clerk.Save(), InjectedRefusal);
     EXPECT_THAT(clerk.Fields(), ElementsAre("D3", "2025-01-01", "K10"));
 
     clerk.ClickCell(clerk.List(), 1);
@@ -856,8 +859,8 @@ TEST_F(DocumentFormTest, ADeleteThatIsDeclinedOrFailsLeavesEverythingInPlace)
     EXPECT_EQ(clerk.Messages(), "您真的要删除单据当前行吗？\n您真的要删除当前整张单据吗？");
 
     database.Break("DELETE ON XSSODHREC");
-    EXPECT_EQ(clerk.DeleteLine(1), "测试故障");
-    EXPECT_EQ(clerk.DeleteDocument(), "测试故障");
+    EXPECT_EQ(clerk.DeleteLine(1), InjectedRefusal);
+    EXPECT_EQ(clerk.DeleteDocument(), InjectedRefusal);
     EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1"));
     EXPECT_THAT(Goods(), ElementsAre("A1", ""));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM XSSODREC"), Table{{"1"}});
@@ -871,17 +874,18 @@ TEST_F(DocumentFormTest, AFailedReadShowsOneMessageAndNeverAnotherDocumentsLines
 {
     clerk.StoreDocument("D1");
     clerk.StoreDocument("D2", {SecondLine});
+    // A table that has gone is no refusal for the operator but a fault, which the operator is told of once.
     Sql("ALTER TABLE XSSODREC RENAME TO HIDDEN");
-    clerk.ClickCell(clerk.List(), 1);
-    EXPECT_THAT(clerk.Messages().split('\n'), ElementsAre(testing::Ne("")));
+    EXPECT_THAT(InternalFaults([&] { clerk.ClickCell(clerk.List(), 1); }), ElementsAre(HasSubstr("XSSODREC")));
+    EXPECT_EQ(clerk.Messages(), InternalFault);
     EXPECT_EQ(clerk.Text("Text(0)"), "D1");
     EXPECT_THAT(Goods(), ElementsAre(""));
     Sql("ALTER TABLE HIDDEN RENAME TO XSSODREC");
 
     // A window whose list could not be read stays open, without a document.
     Sql("ALTER TABLE XSSODHREC RENAME TO HIDDEN");
-    clerk.Reopen();
-    EXPECT_THAT(clerk.Messages().split('\n'), ElementsAre(testing::Ne("")));
+    EXPECT_THAT(InternalFaults([&] { clerk.Reopen(); }), ElementsAre(HasSubstr("XSSODHREC")));
+    EXPECT_EQ(clerk.Messages(), InternalFault);
     EXPECT_EQ(clerk.Save(), "请先新增单据！");
     Sql("ALTER TABLE HIDDEN RENAME TO XSSODHREC");
     clerk.StoreDocument("D3");

@@ -115,8 +115,10 @@ TEST_P(EmbeddedStockQueryWindow, AFailedQueryLeavesNoOldFiguresAndKeepsTheFilter
 {
     EXPECT_THAT(Query("B"), ElementsAre("West:BA1"));
     Sql("ALTER TABLE HWKCREC RENAME TO HIDDEN");
-    EXPECT_THAT(Query("B"), IsEmpty());
-    EXPECT_NE(clerk.Messages(), "");
+    QStringList shown{"not queried"};
+    EXPECT_THAT(InternalFaults([&] { shown = Query("B"); }), ElementsAre(testing::HasSubstr("HWKCREC")));
+    EXPECT_THAT(shown, IsEmpty());
+    EXPECT_EQ(clerk.Messages(), InternalFault);
 
     Sql("ALTER TABLE HIDDEN RENAME TO HWKCREC");
     clerk.Press("查询");

@@ -282,7 +282,7 @@ TEST_F(GoodsWindow, SelectingARowDropsWhatWasNotSaved)
 TEST_F(GoodsWindow, ARefusedChangeStaysInTheBoxesUntilTheRecordIsSelectedAgain)
 {
     database.Break("UPDATE ON HWBMREC");
-    for (const auto& [unit, refusal] : {std::pair{"", "货物单位不能为空！"}, {"根", "测试故障"}}) {
+    for (const auto& [unit, refusal] : {std::pair{"", "货物单位不能为空！"}, {"根", InjectedRefusal}}) {
         Fill("A9", "长螺栓", unit);
         clerk.Press("保存");
         EXPECT_EQ(clerk.Messages(), refusal);
@@ -299,7 +299,7 @@ TEST_F(GoodsWindow, ARefusedNewRecordCanBeSavedAgain)
     Fill("C1", "垫圈", "个");
     database.Break("INSERT ON HWBMREC");
     clerk.Press("保存");
-    EXPECT_EQ(clerk.Messages(), "测试故障");
+    EXPECT_EQ(clerk.Messages(), InjectedRefusal);
     EXPECT_EQ(Listed(), seeded);
 
     database.Repair();
