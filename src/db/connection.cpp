@@ -32,7 +32,8 @@ const QVariant& Whole(const QVariant& value)
 /// PostgreSQL's driver takes its logging outside a connection from its own entry in the system's list of drivers, under
 /// its own name whatever the connection string calls it, and the connection string cannot turn it off. Debian's entry
 /// turns it on, so closing a connection writes a line to psqlodbc_<program>_<account><process>.log in /tmp, readable
-/// by all. Nothing else is written there while a connection is open, so the file is removed once it is closed.
+/// by all, or to psqlodbc_<account><process>.log when the driver has not found the program's name. Nothing else is
+/// written there while a connection is open, so the file is removed once it is closed.
 void RemoveTheDriversLog()
 {
 #ifdef Q_OS_UNIX
@@ -42,7 +43,8 @@ void RemoveTheDriversLog()
     const QString ending =
         QString("_%1%2.log").arg(QString::fromLocal8Bit(account->pw_name)).arg(QCoreApplication::applicationPid());
     const QDir temporary("/tmp");
-    for (const QFileInfo& log : temporary.entryInfoList({"psqlodbc_*" + ending, "mylog_*" + ending}, QDir::Files)) {
+    const QStringList names{"psqlodbc_*" + ending, "psqlodbc" + ending, "mylog_*" + ending, "mylog" + ending};
+    for (const QFileInfo& log : temporary.entryInfoList(names, QDir::Files)) {
         if (log.ownerId() == geteuid())
             QFile::remove(log.filePath());
     }

@@ -168,6 +168,23 @@ TEST_P(DatabaseLayer, AMistakenCallOrQueryFailsAndTheSessionGoesOn)
     EXPECT_EQ(Refusal([] { gCmd->Execute(); }), "仓库名称已经存在！");
 }
 
+TEST_P(DatabaseLayer, ADatabaseThatTakesNoWritesChangesNothing)
+{
+    const bool embedded = GetParam() == Engine::Embedded;
+    const Table before = Everything();
+    gConn->Execute(embedded ? "PRAGMA query_only=1" : "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
+    const auto save = [] { Note(Receipt).Add({5}); };
+    // A read-only file is the operator's to mend. The server's driver gives no code by which its condition could be
+    // told from a statement that it cannot run, so there it is a fault, which shows none of the server's words.
+    if (embedded)
+        EXPECT_EQ(Refusal(save), "无法读写数据库文件，请检查磁盘空间和文件权限！");
+    else
+        EXPECT_TRUE(Fault(save).contains("read-only transaction"));
+    gConn->Execute(embedded ? "PRAGMA query_only=0" : "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE");
+    EXPECT_EQ(Everything(), before);
+    EXPECT_EQ(Refusal(save), "");
+}
+
 TEST_P(DatabaseLayer, ASessionLeavesNoFileInTheTemporaryFolder)
 {
     // A file of this process bears its number, while other processes may come and go.

@@ -24,11 +24,11 @@ private:
     QTemporaryDir mFolder;
 };
 
-/// An empty database that the settings name and the session has open. On PostgreSQL it is set up by the build's script
-/// and belongs to a login that is no superuser.
 /// One of the procedures' own refusals, which can meet any statement: the text that `TestDatabase::Break` raises.
 inline constexpr const char* InjectedRefusal = schema::BusyRefusal;
 
+/// An empty database that the settings name and the session has open. On PostgreSQL it is set up by the build's script
+/// and belongs to a login that is no superuser.
 class TestDatabase : public TestHome {
 public:
     explicit TestDatabase(Engine engine = Engine::Embedded);

@@ -109,8 +109,10 @@ TEST_P(EveryStoringWindow, AFailedSaveStoresNothingKeepsTheTypingAndCanBeRepeate
 
     // A commit that fails for a reason that no procedure gives is a fault.
     database.BreakCommit(insertOfALine);
-    EXPECT_THAT(InternalFaults([&] { EXPECT_EQ(clerk.Save(), InternalFault); }),
+    QString shown;
+    EXPECT_THAT(InternalFaults([&] { shown = clerk.Save(); }),
                 ElementsAre(testing::ContainsRegex("FOREIGN KEY|foreign key")));
+    EXPECT_EQ(shown, InternalFault);
     expectNothingHappened();
     database.Repair();
 
