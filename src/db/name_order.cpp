@@ -42,8 +42,10 @@ QString WithCollation(const QString& item, const QString& collation)
 
 QString WithNameCollation(const QString& query, const QString& collation)
 {
+    if (collation.isEmpty())
+        return query;
     const qsizetype orderBy = OrderByAt(query);
-    if (collation.isEmpty() || orderBy < 0)
+    if (orderBy < 0)
         return query;
     const qsizetype listStart = orderBy + OrderBy.size();
     QStringList items = query.sliced(listStart).split(',');

@@ -6,7 +6,11 @@
 namespace tamvo::schema {
 namespace {
 
-constexpr const char* Balance = "COALESCE(HWKCLQTY, 0) + COALESCE(HWKCIQTY, 0) - COALESCE(HWKCOQTY, 0)";
+/// A stock row's balance: opening, plus received, less issued. `row` names the row where a statement has two.
+QString Balance(const QString& row = {})
+{
+    return QString("COALESCE(%1HWKCLQTY, 0) + COALESCE(%1HWKCIQTY, 0) - COALESCE(%1HWKCOQTY, 0)").arg(row);
+}
 
 /// The quantity that a line moves, negative on a return.
 QString SignedQuantity(const Dialect& sql, const Table& lines)
@@ -65,7 +69,7 @@ QString MoveStock(const Dialect& sql, const QString& moves, const QString& sign)
                    "FROM (%4) TOTALS\n"
                    "WHERE HWKC_HWCKNO = CK AND HWKC_HWBMNO = BM")
         .arg(sql.Exact("COALESCE(HWKCIQTY, 0)" + sign + "RECEIVED"),
-             sql.Exact("COALESCE(HWKCOQTY, 0)" + sign + "ISSUED"), sql.Exact(Balance + sign + "(RECEIVED - ISSUED)"),
+             sql.Exact("COALESCE(HWKCOQTY, 0)" + sign + "ISSUED"), sql.Exact(Balance() + sign + "(RECEIVED - ISSUED)"),
              Totals(moves));
 }
 
@@ -84,8 +88,7 @@ QString OpenAndMoveStock(const Dialect& sql, const QString& moves, const QString
              sql.Exact("0" + sign + "(RECEIVED - ISSUED)"), Totals(moves),
              sql.Exact("COALESCE(STOCK.HWKCIQTY, 0) + EXCLUDED.HWKCIQTY"),
              sql.Exact("COALESCE(STOCK.HWKCOQTY, 0) + EXCLUDED.HWKCOQTY"),
-             sql.Exact("COALESCE(STOCK.HWKCLQTY, 0) + COALESCE(STOCK.HWKCIQTY, 0) - COALESCE(STOCK.HWKCOQTY, 0) + "
-                       "EXCLUDED.HWKCQTY"));
+             sql.Exact(Balance("STOCK.") + " + EXCLUDED.HWKCQTY"));
 }
 
 QString FollowOrders(const Dialect& sql, const Table& lines, const QString& condition, const QString& sign)
@@ -145,7 +148,7 @@ QString CountFigure(const Dialect& sql, const Table& lines, Role role, Procedure
     const QString samePlace = sql.Matches(warehouse) + " AND " + sql.Matches(goods);
     const QString replaced =
         sql.Exact(QString("COALESCE((SELECT %1 FROM HWKCREC WHERE HWKC_HWCKNO = %2 AND HWKC_HWBMNO = %3), 0)")
-                      .arg(Balance, sql.Parameter(warehouse), sql.Parameter(goods)));
+                      .arg(Balance(), sql.Parameter(warehouse), sql.Parameter(goods)));
     const QString firstAdjustment = sql.Exact(sql.Value(counted) + " - " + replaced);
     const bool inserting = action == Procedure::Insert;
 
