@@ -24,16 +24,23 @@ Value AsParameter(const Value& value, schema::Type type)
 
 } // namespace
 
+const schema::Procedure* CalledProcedure(const QString& callText)
+{
+    static const QRegularExpression call(R"(^\{CALL (\w+)\([?,]*\)\}$)");
+    const schema::Procedure* procedure = schema::FindProcedure(call.match(callText).captured(1));
+    if (!procedure || callText.count('?') != std::ssize(procedure->inputs) + std::ssize(procedure->outputs))
+        return nullptr;
+    return procedure;
+}
+
 void Command::Prepare(const QString& callText, const Values& inputs)
 {
     mProcedure = nullptr;
     mInputs.clear();
     mOutputs.clear();
 
-    static const QRegularExpression call(R"(^\{CALL (\w+)\([?,]*\)\}$)");
-    const schema::Procedure* procedure = schema::FindProcedure(call.match(callText).captured(1));
-    if (!procedure || inputs.size() != procedure->inputs.size() ||
-        callText.count('?') != std::ssize(procedure->inputs) + std::ssize(procedure->outputs))
+    const schema::Procedure* procedure = CalledProcedure(callText);
+    if (!procedure || inputs.size() != procedure->inputs.size())
         throw AppError("存储过程调用不正确：" + callText);
 
     for (std::size_t position = 0; position < inputs.size(); ++position)

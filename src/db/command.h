@@ -4,6 +4,10 @@
 
 namespace tamvo {
 
+/// The procedure of a call text such as "{CALL HWBMREC_DELETE(?)}", whose question marks stand for its inputs and
+/// outputs; null for a text that calls no known procedure so.
+const schema::Procedure* CalledProcedure(const QString& callText);
+
 /// Calls stored procedures on one connection. The parameter list is the procedure's own: its inputs, then its outputs.
 class Command {
 public:

@@ -156,10 +156,16 @@ void Connection::Begin()
     if (mInTransaction)
         throw AppError("上一个事务尚未结束！");
     // IMMEDIATE takes the write lock at once, so that writers queue instead of failing half-way.
-    if (IsEmbedded())
+    if (IsEmbedded()) {
         Execute("BEGIN IMMEDIATE");
-    else if (!mDatabase.transaction())
-        ThrowDatabaseError(*mDatabase.driver(), mDatabase.lastError());
+    } else {
+        if (!mDatabase.transaction())
+            ThrowDatabaseError(*mDatabase.driver(), mDatabase.lastError());
+        mInTransaction = true;
+        auto giveUp = qScopeGuard([this] { Rollback(); });
+        Execute(Dialect().TakeTurn());
+        giveUp.dismiss();
+    }
     mInTransaction = true;
 }
 

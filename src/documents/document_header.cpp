@@ -2,6 +2,8 @@
 
 #include "base/app_error.h"
 #include "db/transaction.h"
+#include "records/stored_rows.h"
+#include "schema/procedures.h"
 #include "session/session.h"
 
 namespace tamvo {
@@ -31,12 +33,44 @@ void DocumentHeader::Save()
 
     auto putBack = qScopeGuard(lines.RememberStored());
     Transaction transaction(*JxcDb::gConn);
+    if (!IsNew())
+        RefuseChangesElsewhere();
     Write();
     lines.Save(*this);
     transaction.Commit();
     putBack.dismiss();
     SetId(Stored);
-    TakeAsStored();
+    mStored = Inputs();
+}
+
+bool DocumentHeader::Refresh()
+{
+    if (IsNew())
+        return false;
+    const std::optional<bool> same = IsAsStored();
+    if (!same || *same)
+        return false;
+    Requery({}, No());
+    return true;
+}
+
+std::optional<bool> DocumentHeader::IsAsStored() const
+{
+    const QString update = CallTexts().update;
+    const std::vector<StoredRow> stored = StoredRows(update, schema::Role::Identity, No());
+    if (stored.empty())
+        return std::nullopt;
+    return stored.front().values == AsStored(update, mStored);
+}
+
+/// The transaction holds the writers' turn, so what it reads stays so until it ends.
+void DocumentHeader::RefuseChangesElsewhere()
+{
+    const std::optional<bool> same = IsAsStored();
+    if (!same)
+        throw AppError(schema::DeletedRefusal);
+    if (!*same || !Lines().IsAsStored(*this))
+        throw AppError("该单据已被其他工作站修改，请重新选择该单据，看过之后再改！");
 }
 
 void DocumentHeader::Del(int mMxDel)

@@ -3,6 +3,8 @@
 #include "documents/entry_stamp.h"
 #include "documents/line_collection.h"
 
+#include <optional>
+
 namespace tamvo {
 
 class DocumentLine;
@@ -13,12 +15,20 @@ public:
     /// The class of the lines; a family's header names its own through `HeaderOf`.
     using Line = DocumentLine;
 
+    /// Loads the header that has the number or the identity. The result is -1 whether or not there is one.
+    virtual int Requery(const QString& docno, double no = 0) = 0;
+    /// Reads the header again where another workstation has saved it since it was read, giving up what was changed and
+    /// not saved; otherwise, and where it was deleted, it stays as it is. Returns whether it was read again.
+    bool Refresh();
+
     /// The lines, loaded on first use.
     LineCollection& Lines();
     /// Reads the lines again, giving up those that were added or changed and not saved.
     LineCollection& ReloadLines();
 
-    /// Writes the header and every line in one transaction. If that fails, what was new is new again.
+    /// Writes the header and every line in one transaction. If that fails, what was new is new again. A stored
+    /// document is saved only while the database holds it as it was last read or written: another workstation's
+    /// save in between would otherwise be undone without a word, or mixed with this one.
     void Save() override;
 
     using Record::Del;
@@ -27,16 +37,11 @@ public:
 
     Undo Checkpoint() override { return Remember(mDocno, mDat); }
 
-    /// Whether every line must be sent again, because the header changed what the lines store of it.
-    virtual bool LinesFollowChange() const { return false; }
-
 protected:
     virtual std::unique_ptr<LineCollection> CreateLines() const = 0;
-    /// After a save: what the header holds now is what the database holds.
-    virtual void TakeAsStored() {}
     void ReadOutputs(FieldReader& outputs) override { outputs >> mStamp; }
+    void TakeAsLoaded() override { mStored = Inputs(); }
 
-    /// Loads the header that has the number or the identity. The result is -1 whether or not there is one.
     int RequeryBy(const QString& query, const QString& docno, double no);
 
     QString mDocno;
@@ -44,7 +49,12 @@ protected:
     EntryStamp mStamp;
 
 private:
+    /// Whether the database holds the header as it was last read or written; nothing where it was deleted.
+    std::optional<bool> IsAsStored() const;
+    void RefuseChangesElsewhere();
+
     std::unique_ptr<LineCollection> mLines;
+    Values mStored; ///< the inputs as last loaded or written
 };
 
 /// A header whose lines are a collection of the class `Lines`, all of whose records are of the class `Line`.

@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "db/transaction.h"
+#include "records/stored_rows.h"
 #include "session/session.h"
 
 namespace tamvo {
@@ -22,12 +23,16 @@ std::shared_ptr<DocumentHeader> DocumentLine::LoadHeader() const
 
 void DocumentLine::Save()
 {
-    Values inputs = Inputs();
-    if (!IsNew() && inputs == mStored)
+    if (!IsNew() && AsStored(UpdateCall(), Inputs()) == mStored)
         return;
     Write();
     SetId(Stored);
-    mStored = std::move(inputs);
+}
+
+void DocumentLine::Reenter()
+{
+    Erase();
+    SetId(New);
 }
 
 void DocumentLine::Del()

@@ -18,21 +18,24 @@ public:
     const QString& GoodsName() const { return Hwbm().HwBmMc(); }
     const QString& GoodsUnit() const { return Hwbm().HwBmDw(); }
 
-    /// Inserts a new line, or updates a stored one whose values differ from those stored, inside its header's
+    /// Inserts a new line, or updates a stored one that differs from what the database holds, inside its header's
     /// transaction. Sending an unchanged line would only take its stock out and put it back.
     void Save() override;
-    /// Takes what the line holds now as what the database holds.
-    void TakeAsStored() { mStored = Inputs(); }
-    /// Makes the next save send the line, changed or not.
-    void ForgetStored() { mStored.clear(); }
-    /// Puts back the state and what the database holds, for a save that is rolled back.
+    /// What the database held of the line when it was last read or written; empty where that is not known.
+    const Values& StoredInputs() const { return mStored; }
+    virtual void TakeStored(Values stored) { mStored = std::move(stored); }
+    /// Puts back the state, the identity and what the database holds, for a save that is rolled back.
     Undo RememberStored()
     {
-        return [this, state = Id(), stored = mStored] {
-            SetId(state);
+        return [this, identity = RememberIdentity(), stored = mStored, stamp = mStamp] {
+            identity();
             mStored = stored;
+            mStamp = stamp;
         };
     }
+    /// Deletes the stored row inside the caller's transaction, so that the save enters the line anew.
+    void Reenter();
+    QString UpdateCall() const { return CallTexts().update; }
     /// Deletes the line at once, and in the same transaction the document whose only line it is.
     void Del() override;
 
@@ -73,7 +76,7 @@ private:
     void SetAmounts(double qty, double price, bool allowed, const char* refusal);
 
     DocumentHeader* mHeader = nullptr;
-    Values mStored; ///< the inputs as last loaded or written; empty where they are not known
+    Values mStored;
     mutable std::shared_ptr<DocumentHeader> mOwnHeader;
 };
 

@@ -2,15 +2,26 @@
 
 #include "base/number_text.h"
 #include "documents/document_line.h"
+#include "records/stored_rows.h"
+
+#include <algorithm>
 
 namespace tamvo {
+namespace {
+
+DocumentLine& LineOf(const std::shared_ptr<Record>& record)
+{
+    return static_cast<DocumentLine&>(*record);
+}
+
+} // namespace
 
 void LineCollection::Fillbydb(DocumentHeader& header)
 {
     const auto adopt = [&] {
         SortByEntry();
         for (const auto& line : *this)
-            static_cast<DocumentLine&>(*line).SetHeader(header);
+            LineOf(line).SetHeader(header);
     };
     auto adoptWhatWasLoaded = qScopeGuard(adopt);
     // After a failed save a new header still holds an identity, which may since have gone to another document.
@@ -20,20 +31,51 @@ void LineCollection::Fillbydb(DocumentHeader& header)
         Load(Query(NumberToText(header.No())));
     adoptWhatWasLoaded.dismiss();
     adopt();
-    for (const auto& line : *this)
-        static_cast<DocumentLine&>(*line).TakeAsStored();
+    if (!header.IsNew())
+        ReadStored(header);
 }
 
 void LineCollection::Save(DocumentHeader& header)
 {
-    auto putBack = qScopeGuard(header.Lines().RememberStored());
-    const bool sendAll = header.LinesFollowChange();
-    for (const auto& line : header.Lines()) {
-        if (sendAll)
-            static_cast<DocumentLine&>(*line).ForgetStored();
-        line->Save();
-    }
+    auto putBack = qScopeGuard(RememberStored());
+    Send();
+    ReadStored(header);
     putBack.dismiss();
+}
+
+void LineCollection::Send()
+{
+    for (const auto& line : *this)
+        line->Save();
+}
+
+bool LineCollection::IsAsStored(const DocumentHeader& header) const
+{
+    const std::vector<StoredRow> rows = StoredRows(UpdateCall(), schema::Role::Header, header.No());
+    std::vector<const DocumentLine*> stored;
+    for (const auto& line : *this) {
+        if (!line->IsNew())
+            stored.push_back(&LineOf(line));
+    }
+    std::ranges::sort(stored, {}, &DocumentLine::No);
+    return std::ranges::equal(rows, stored, [](const StoredRow& row, const DocumentLine* line) {
+        return row.no == line->No() && row.values == line->StoredInputs();
+    });
+}
+
+void LineCollection::ReadStored(const DocumentHeader& header)
+{
+    std::vector<StoredRow> rows = StoredRows(UpdateCall(), schema::Role::Header, header.No());
+    for (const auto& line : *this) {
+        const auto row = std::ranges::lower_bound(rows, line->No(), {}, &StoredRow::no);
+        const bool found = row != rows.end() && row->no == line->No();
+        LineOf(line).TakeStored(found ? std::move(row->values) : Values());
+    }
+}
+
+QString LineCollection::UpdateCall() const
+{
+    return std::static_pointer_cast<DocumentLine>(Create())->UpdateCall();
 }
 
 Undo LineCollection::RememberStored() const
@@ -41,7 +83,7 @@ Undo LineCollection::RememberStored() const
     std::vector<Undo> lines;
     lines.reserve(Count());
     for (const auto& line : *this)
-        lines.push_back(static_cast<DocumentLine&>(*line).RememberStored());
+        lines.push_back(LineOf(line).RememberStored());
     return [lines = std::move(lines)] {
         for (const Undo& line : lines)
             line();

@@ -5,14 +5,18 @@
 namespace tamvo {
 
 class DocumentHeader;
+class DocumentLine;
 
 /// The lines of one document, in the order in which they were entered.
 class LineCollection : public Collection {
 public:
     void Fillbydb(DocumentHeader& header);
     /// Inserts the header's new lines and updates its stored ones that changed, inside the caller's transaction. If one
-    /// fails, the lines that were new are new again.
-    static void Save(DocumentHeader& header);
+    /// fails, the lines are as they were.
+    void Save(DocumentHeader& header);
+
+    /// Whether the database holds the stored lines, and no others, as they were last read or written.
+    bool IsAsStored(const DocumentHeader& header) const;
 
     /// For a save that is rolled back: which lines are new, and what the stored ones hold in the database.
     Undo RememberStored() const;
@@ -20,9 +24,15 @@ public:
 protected:
     /// The query of the lines whose header has the identity that is written in `headerNo`.
     virtual QString Query(const QString& headerNo) const = 0;
+    /// Sends each line that is new or changed. The order is the note's, unless a family's lines must wait for each
+    /// other.
+    virtual void Send();
 
 private:
     void Delete(Record& record) override;
+    /// Takes what the database holds of each line now.
+    void ReadStored(const DocumentHeader& header);
+    QString UpdateCall() const;
 };
 
 } // namespace tamvo

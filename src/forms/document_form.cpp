@@ -162,6 +162,9 @@ void DocumentForm::ClearFields()
 
 void DocumentForm::RecordToFields()
 {
+    // The list was read when the window opened, and another workstation may have saved the document since.
+    if (Document().Refresh())
+        RefreshCurrentRow();
     const QString dateText = mWindow.date.shows(Document());
     mNumber->SetText(mWindow.number.shows(Document()));
     const bool readable = mDate->ShowStored(dateText);

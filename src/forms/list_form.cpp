@@ -53,6 +53,8 @@ void ListForm::BeginRecord()
 void ListForm::SaveRecord()
 {
     const bool isNew = mRecord->IsNew();
+    // After a refusal a click on the record's row shows it again as it is stored.
+    auto reselect = qScopeGuard([this] { mList->AllowReselect(); });
     auto undo = qScopeGuard(mRecord->Checkpoint());
     if (mSource.setKind)
         mSource.setKind(*mRecord);
@@ -62,20 +64,21 @@ void ListForm::SaveRecord()
     else
         mRecord->Save();
     undo.dismiss();
+    reselect.dismiss();
     mNewRecord.reset();
-    RefreshGridRow(isNew);
-}
-
-void ListForm::RefreshGridRow(bool added)
-{
-    if (added) {
+    if (isNew) {
         mList->AddRow({ListCells(*mRecord), mRecord->Key()});
         mList->Select(mList->LastRow());
     } else {
-        int col = 0;
-        for (const QString& text : ChangedCells())
-            mList->SetText(mList->Row(), ++col, text);
+        RefreshCurrentRow();
     }
+}
+
+void ListForm::RefreshCurrentRow()
+{
+    int col = 0;
+    for (const QString& text : ChangedCells())
+        mList->SetText(mList->Row(), ++col, text);
 }
 
 void ListForm::DeleteRecord(const char* question, const char* whenUnsaved)

@@ -26,6 +26,8 @@ protected:
     void DeleteRecord(const char* question, const char* whenUnsaved);
     /// Gives the current record up, with its row if it has one, and shows the record of the list's current row.
     void RemoveCurrent(int Needdel);
+    /// Shows in the list's current row what the current record holds.
+    void RefreshCurrentRow();
 
     virtual QStringList ListCells(const Record& record) const = 0;
     /// The cells of a stored record's row after it was saved.
@@ -36,7 +38,6 @@ protected:
 
 private:
     void GridRowSelected();
-    void RefreshGridRow(bool added);
 
     RecordSource<Record> mSource;
     Grid* mList = nullptr;

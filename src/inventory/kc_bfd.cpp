@@ -63,6 +63,11 @@ void KcBfdh::SetKcBfdhDat(const QString& date)
     mDat = Required(date, "报废日期不能为空！");
 }
 
+int KcBfdh::Requery(const QString& docno, double no)
+{
+    return RequeryBy(QString(SelectHeaders) + " AND (KCBFDHDOCNO=? OR KCBFDHNO=?)", docno, no);
+}
+
 Calls KcBfdh::CallTexts() const
 {
     return {"{CALL KcBfdHREC_INSERT(?,?,?,?,?,?)}", "{CALL KcBfdhREC_UPDATE(?,?,?,?)}", "{CALL KcBfdHREC_DELETE(?)}"};

@@ -58,6 +58,7 @@ public:
     void SetKcBfdhDocno(const QString& docno);
     void SetKcBfdhDat(const QString& date);
     void SetKcBfdh_HwCkMc(const QString& name) { ChooseWarehouse(name); }
+    int Requery(const QString& docno, double no = 0) override;
 
 private:
     Calls CallTexts() const override;

@@ -68,6 +68,11 @@ void KcDbdh::SetKcDbdhDat(const QString& date)
     mDat = Required(date, "调拨日期不能为空！");
 }
 
+int KcDbdh::Requery(const QString& docno, double no)
+{
+    return RequeryBy(QString(SelectHeaders) + "WHERE KCDBDHDOCNO=? OR KCDBDHNO=?", docno, no);
+}
+
 Calls KcDbdh::CallTexts() const
 {
     return {"{CALL KCDBDHREC_INSERT(?,?,?,?,?)}", "{CALL KcDbdhREC_UPDATE(?,?,?)}", "{CALL KcDbdHREC_DELETE(?)}"};

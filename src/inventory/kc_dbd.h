@@ -59,6 +59,7 @@ public:
     void SetKcDbdhKey(int key) { SetKey(key); }
     void SetKcDbdhDocno(const QString& docno);
     void SetKcDbdhDat(const QString& date);
+    int Requery(const QString& docno, double no = 0) override;
 
 private:
     Calls CallTexts() const override;

@@ -13,6 +13,11 @@ namespace {
 // The database refuses the same, so that no path stores a balance that no line explains.
 constexpr const char* SecondCount = schema::SecondCountRefusal;
 
+// Where a line's inputs hold its goods and its book figures.
+constexpr std::size_t StoredGoodsAt = 1;
+constexpr std::size_t StoredBook = 2;
+constexpr std::size_t StoredBookAmount = 5;
+
 constexpr const char* SelectHeaders =
     "SELECT KcPddHDOCNO,KcPddHDAT,KcPddH_HwCkMc=HwCkMc,KcPddH_HwCkno,KcPddHSYSDAT,KcPddHSYSTIME,KcPddHNO FROM "
     "KcPddHREC,HWCKREC WHERE HWCKNO=KcPddH_HWCKNO";
@@ -51,11 +56,18 @@ void KcPdd::SetKcPdd_HwBmCode(const QString& code)
     keepOldGoods.dismiss();
 }
 
-void KcPdd::SetBooked(double qty, double amount)
+void KcPdd::TakeStored(Values stored)
 {
-    mBookQty = qty;
-    mBookAmt = amount;
-    mBookedGoods = mGoods.No();
+    if (!stored.empty()) {
+        mBookQty = stored.at(StoredBook).Number();
+        mBookAmt = stored.at(StoredBookAmount).Number();
+    }
+    DocumentLine::TakeStored(std::move(stored));
+}
+
+double KcPdd::StoredGoods() const
+{
+    return StoredInputs().empty() ? 0 : StoredInputs().at(StoredGoodsAt).Number();
 }
 
 void KcPdd::SetKcPdd_HwPdrcMc(const QString& name)
@@ -72,9 +84,9 @@ Calls KcPdd::CallTexts() const
 void KcPdd::Read(FieldReader& row)
 {
     row >> mGoods >> mBookQty >> mQty >> mPrice >> mBookAmt >> mAmt >> mReason >> mBz >> mStamp;
-    mBookedGoods = mGoods.No();
 }
 
+/// In the order that `StoredGoodsAt`, `StoredBook` and `StoredBookAmount` name.
 Values KcPdd::Inputs() const
 {
     return {KcPddh().KcPddh_HwCkno(), mGoods.No(), mBookQty, mQty, mPrice, mBookAmt, mAmt, mReason.No(), mBz};
@@ -96,41 +108,51 @@ void KcPddh::SetKcPddhDat(const QString& date)
     mDat = Required(date, "盘点日期不能为空！");
 }
 
+void KcPdds::Send()
+{
+    std::vector<KcPdd*> moving; // stored lines whose goods changed
+    std::vector<KcPdd*> added;
+    for (const auto& each : *this) {
+        auto& line = static_cast<KcPdd&>(*each);
+        if (line.IsNew())
+            added.push_back(&line);
+        else if (line.KcPdd_HwBmno() != line.StoredGoods())
+            moving.push_back(&line);
+        else
+            line.Save();
+    }
+    while (!moving.empty()) {
+        const auto free = std::ranges::find_if(moving, [&](const KcPdd* line) {
+            return std::ranges::none_of(
+                moving, [&](const KcPdd* other) { return other->StoredGoods() == line->KcPdd_HwBmno(); });
+        });
+        if (free == moving.end()) {
+            // The lines exchange their goods in a ring, which no order of updates can do: one is entered anew.
+            moving.front()->Reenter();
+            added.push_back(moving.front());
+            moving.erase(moving.begin());
+            continue;
+        }
+        (*free)->Save();
+        moving.erase(free);
+    }
+    for (KcPdd* line : added)
+        line->Save();
+}
+
 void KcPddh::Save()
 {
-    // The database refuses a second line of the same goods at once, also for a moment in the middle of the save:
-    // lines that exchange their goods would each meet the other's stored goods.
     std::map<double, int> goods;
     for (const auto& each : KcPdds()) {
         if (++goods[static_cast<const KcPdd&>(*each).KcPdd_HwBmno()] > 1)
             throw AppError(SecondCount);
     }
-    std::map<double, int> stored;
-    for (const auto& each : KcPdds())
-        ++stored[static_cast<const KcPdd&>(*each).BookedGoods()];
-    for (const auto& each : KcPdds()) {
-        const auto& line = static_cast<const KcPdd&>(*each);
-        const double now = line.KcPdd_HwBmno();
-        if (now == line.BookedGoods())
-            continue;
-        if (stored[now] > 0)
-            throw AppError("该货物已在本单另一行存盘，请先删除那一行再改！");
-        --stored[line.BookedGoods()];
-        ++stored[now];
-    }
-
     WarehouseHeader::Save();
+}
 
-    std::map<double, std::pair<double, double>> booked;
-    for (Rows rows = JxcDb::gConn->Execute("SELECT KCPDDNO,KCPDDQTY1,KCPDDAMT1 FROM KCPDDREC WHERE KCPDD_KCPDDHNO=?",
-                                           {IdentityValue(No())});
-         !rows.Eof(); rows.MoveNext())
-        booked[rows.Field(0).Number()] = {rows.Field(1).Number(), rows.Field(2).Number()};
-    for (const auto& each : KcPdds()) {
-        auto& line = static_cast<KcPdd&>(*each);
-        if (const auto found = booked.find(line.No()); found != booked.end())
-            line.SetBooked(found->second.first, found->second.second);
-    }
+int KcPddh::Requery(const QString& docno, double no)
+{
+    return RequeryBy(QString(SelectHeaders) + " AND (KCPDDHDOCNO=? OR KCPDDHNO=?)", docno, no);
 }
 
 Calls KcPddh::CallTexts() const

@@ -32,10 +32,10 @@ public:
     void SetKcPdd_HwPdrcMc(const QString& name);
     void SetKcPddBz(const QString& remark) { mBz = remark; }
 
-    /// After a save: the book figures that the database stored, which the line has booked.
-    void SetBooked(double qty, double amount);
-    /// The goods as the line was last stored; 0 for a new line.
-    double BookedGoods() const { return mBookedGoods; }
+    /// Also takes the book figures that the database worked out, which the line has booked.
+    void TakeStored(Values stored) override;
+    /// The goods that the database holds for the line; 0 for a new line.
+    double StoredGoods() const;
 
 private:
     Calls CallTexts() const override;
@@ -44,12 +44,14 @@ private:
 
     double mBookQty = 0;
     double mBookAmt = 0;
-    double mBookedGoods = 0;
     Reference<tamvo::HwPdRc> mReason;
 };
 
 class KcPdds : public CollectionOf<KcPdd, LineCollection> {
     QString Query(const QString& headerNo) const override;
+    /// The database refuses a second line of the same goods at once, also for a moment in the middle of the save, so
+    /// a line takes goods only after the line that held them has let them go.
+    void Send() override;
 };
 
 /// The header of a stock count note.
@@ -69,9 +71,9 @@ public:
     void SetKcPddhDocno(const QString& docno);
     void SetKcPddhDat(const QString& date);
     void SetKcPddh_HwCkMc(const QString& name) { ChooseWarehouse(name); }
+    int Requery(const QString& docno, double no = 0) override;
 
-    /// Refuses what the database would refuse, before anything is written, then shows each line the book figures that
-    /// the database stored.
+    /// Refuses a note that would end with two lines of the same goods, before anything is written.
     void Save() override;
 
 private:

@@ -17,19 +17,11 @@ public:
 protected:
     void ChooseWarehouse(const QString& name) { mWarehouse.Choose(name, "仓库不能为空！", "录入的仓库不存在！"); }
 
-    void Read(FieldReader& row) override
-    {
-        row >> mDocno >> mDat >> mWarehouse >> mStamp;
-        mStoredWarehouse = mWarehouse.No();
-    }
+    void Read(FieldReader& row) override { row >> mDocno >> mDat >> mWarehouse >> mStamp; }
+    /// Each line sends the header's warehouse, so a line that the database holds in another one is sent again.
     Values Inputs() const override { return {mDocno, mDat, mWarehouse.No()}; }
-    bool LinesFollowChange() const override { return mWarehouse.No() != mStoredWarehouse; }
-    void TakeAsStored() override { mStoredWarehouse = mWarehouse.No(); }
 
     Reference<tamvo::HwCk> mWarehouse;
-
-private:
-    double mStoredWarehouse = 0; ///< the warehouse that the database holds for the header and its lines
 };
 
 } // namespace tamvo

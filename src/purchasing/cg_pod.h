@@ -59,7 +59,7 @@ public:
     void SetCgPodhDat(const QString& date);
     void SetCgPodh_KhCode(const QString& code);
 
-    int Requery(const QString& docno, double no = 0);
+    int Requery(const QString& docno, double no = 0) override;
 
 private:
     Calls CallTexts() const override;

@@ -58,7 +58,7 @@ public:
     void SetCgShdhDat(const QString& date);
     void SetCgShdh_KhCode(const QString& code);
 
-    int Requery(const QString& docno, double no = 0);
+    int Requery(const QString& docno, double no = 0) override;
 
 private:
     Calls CallTexts() const override;

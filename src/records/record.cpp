@@ -14,6 +14,7 @@ void Record::BatchLet(const Values& Properties)
     Read(row);
     row >> mNo;
     mId = Stored;
+    TakeAsLoaded();
 }
 
 void Record::Save()

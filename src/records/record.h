@@ -65,6 +65,10 @@ protected:
     virtual Values FixedInputs() const { return {}; }
     /// Takes the outputs of the insert that come before the identity.
     virtual void ReadOutputs(FieldReader& /*outputs*/) {}
+    /// After a row was taken: what the record holds now is what the database held.
+    virtual void TakeAsLoaded() {}
+    /// Puts back the state and the identity.
+    Undo RememberIdentity() { return Remember(mId, mNo); }
 
     /// These two call the procedures inside the caller's transaction and leave the state as it is.
     void Write();

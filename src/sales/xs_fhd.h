@@ -68,7 +68,7 @@ public:
     void SetXsFhdhDat(const QString& date);
     void SetXsFhdh_KhCode(const QString& code);
 
-    int Requery(const QString& docno, double no = 0);
+    int Requery(const QString& docno, double no = 0) override;
 
 private:
     Calls CallTexts() const override;

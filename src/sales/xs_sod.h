@@ -64,7 +64,7 @@ public:
     void SetXsSodhDat(const QString& date);
     void SetXsSodh_KhCode(const QString& code);
 
-    int Requery(const QString& docno, double no = 0);
+    int Requery(const QString& docno, double no = 0) override;
 
 private:
     Calls CallTexts() const override;

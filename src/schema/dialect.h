@@ -38,6 +38,10 @@ public:
     /// The collation by which a query orders Chinese names, by their pinyin; empty where the database's own does.
     virtual QString NameCollation() const = 0;
 
+    /// The statement that a writer's transaction runs first, to wait for its turn as each procedure does, so that what
+    /// it reads before it writes stays so until it ends; empty where beginning the transaction takes the turn.
+    virtual QString TakeTurn() const { return {}; }
+
     /// Whether an insert can update the row that it collides with instead (ON CONFLICT … DO UPDATE).
     virtual bool MergesRows() const { return false; }
 

@@ -73,18 +73,34 @@ protected:
         for (const Column& output : procedure.outputs)
             parameters += ",\n    OUT " + Declaration(output);
         return {QString("CREATE OR REPLACE FUNCTION %1(\n    %2)%3\n"
-                        "LANGUAGE plpgsql SET lock_timeout = '%4s' AS $$\n"
-                        "BEGIN\n"
-                        "    PERFORM pg_advisory_xact_lock(hashtext('Tamvo'));\n"
-                        "%5\n"
-                        "EXCEPTION WHEN lock_not_available THEN\n"
-                        "    RAISE EXCEPTION '%6';\n"
-                        "END $$;")
+                        "LANGUAGE plpgsql SET lock_timeout = '%4s' AS "
+                        "%5;")
                     .arg(procedure.name, parameters, procedure.outputs.empty() ? " RETURNS void" : "",
-                         QString::number(SecondsToWaitForTurn), body, BusyRefusal)};
+                         QString::number(SecondsToWaitForTurn), InTurn({}, body))};
+    }
+
+    QString TakeTurn() const override
+    {
+        const QString wait =
+            QString("    PERFORM set_config('lock_timeout', '%1s', true);\n").arg(SecondsToWaitForTurn);
+        return "DO " + InTurn(wait, {});
     }
 
 private:
+    /// A block that takes the writers' lock, which is held until the transaction ends, and then runs `body`.
+    static QString InTurn(const QString& before, const QString& body)
+    {
+        return QString("$$\n"
+                       "BEGIN\n"
+                       "%1"
+                       "    PERFORM pg_advisory_xact_lock(hashtext('Tamvo'));\n"
+                       "%2\n"
+                       "EXCEPTION WHEN lock_not_available THEN\n"
+                       "    RAISE EXCEPTION '%3';\n"
+                       "END $$")
+            .arg(before, body, BusyRefusal);
+    }
+
     static QString Variable(const Column& column) { return "p_" + column.name; }
 
     static QString Declaration(const Column& column)

@@ -33,6 +33,16 @@ public:
 
     QString NewIdentity(const Table& table) const override { return Parameter(table.Identity()); }
 
+    QString TakeTurn() const override
+    {
+        return QString("DECLARE @turn int;\n"
+                       "EXEC @turn = sp_getapplock @Resource = N'Tamvo', @LockMode = 'Exclusive', "
+                       "@LockOwner = 'Transaction', @LockTimeout = %1;\n"
+                       "IF @turn < 0\n"
+                       "    THROW 50000, N'%2', 1;")
+            .arg(QString::number(SecondsToWaitForTurn * 1000), BusyRefusal);
+    }
+
 protected:
     QStringList Opening() const override
     {

@@ -234,7 +234,7 @@ TEST_P(EmbeddedDocumentModel, OnlyWhatIsNeededIsQueriedAndOnlyOnce)
     DocumentHeader& header = Reload();
     EXPECT_THAT(log.Take(), SizeIs(1));
     Record& line = header.Lines().Item(1);
-    EXPECT_THAT(log.Take(), SizeIs(1));
+    EXPECT_THAT(log.Take(), SizeIs(2)); // the lines, and what the database holds of them
 
     Fill(header, family.header, Entered);
     Fill(line, family.line, Entered);
@@ -634,7 +634,7 @@ TEST_P(DocumentClasses, TheBookQuantityAndAmountChangeWithTheGoodsOrNotAtAll)
     EXPECT_EQ(saved(note), "1 4 8");
 }
 
-TEST_P(DocumentClasses, ACountNoteHoldsEachGoodsOnceAndItsStoredLinesDoNotExchangeTheirGoods)
+TEST_P(DocumentClasses, ACountNoteHoldsEachGoodsOnceAndItsStoredLinesCanExchangeTheirGoods)
 {
     constexpr const char* SecondCount = "同一货物在一张盘点单中只能有一行！";
     const Documents counts(Counts());
@@ -656,12 +656,28 @@ TEST_P(DocumentClasses, ACountNoteHoldsEachGoodsOnceAndItsStoredLinesDoNotExchan
     added->SetHeader(note);
     EXPECT_EQ(Refusal([&] { added->SetKcPdd_HwBmCode(secondGoods); }), SecondCount) << "nor a new line";
 
-    // By way of other goods the lines can be made to exchange theirs, which the save refuses as a whole.
+    // By way of other goods the lines can be made to exchange theirs. No order of updates can do that, one line at a
+    // time, and the save still takes the note as it ends.
+    const auto balance = [&](const QString& goods) {
+        return Sql("SELECT HWKCQTY FROM HWKCREC,HWBMREC WHERE HWKC_HWBMNO=HWBMNO AND HWBMCODE=? AND HWKC_HWCKNO=?",
+                   {goods, IdentityValue(note.KcPddh_HwCkno())});
+    };
+    const Table onTheWay = balance("A1");
     first.SetKcPdd_HwBmCode("A1");
     second.SetKcPdd_HwBmCode(firstGoods);
     first.SetKcPdd_HwBmCode(secondGoods);
-    EXPECT_EQ(Refusal([&] { note.Save(); }), "该货物已在本单另一行存盘，请先删除那一行再改！");
-    EXPECT_EQ(stored(), before);
+    first.SetKcPddQty2(7);
+    second.SetKcPddQty2(11);
+    note.Save();
+    EXPECT_EQ(balance(secondGoods), Table{{"7"}});
+    EXPECT_EQ(balance(firstGoods), Table{{"11"}});
+    EXPECT_EQ(balance("A1"), onTheWay);
+
+    auto& again = static_cast<KcPddh&>(counts.Reload());
+    std::map<QString, double> counted;
+    for (const auto& line : again.KcPdds())
+        counted[static_cast<const KcPdd&>(*line).Hwbm().HwBmCode()] = static_cast<const KcPdd&>(*line).KcPddQty2();
+    EXPECT_EQ(counted, (std::map<QString, double>{{firstGoods, 11}, {secondGoods, 7}}));
 }
 
 } // namespace

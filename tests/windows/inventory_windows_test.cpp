@@ -10,6 +10,7 @@ namespace tamvo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 constexpr const char* SecondCount = "同一货物在一张盘点单中只能有一行！";
 
@@ -116,7 +117,7 @@ TEST_P(CountWindow, AFigureOfMoreThanSixDecimalsIsTheSameOnTheLineAndInTheStock)
                             "原料库 B1 123456787.623457 0 123456789.123457"));
 }
 
-TEST_P(CountWindow, StoredLinesCannotExchangeTheirGoods)
+TEST_P(CountWindow, StoredLinesTakeEachOthersGoodsInWhateverOrderTheyWereChanged)
 {
     clerk.TypeDocument("PD004", {});
     clerk.Fill("Combo(0)", "原料库");
@@ -135,22 +136,27 @@ TEST_P(CountWindow, StoredLinesCannotExchangeTheirGoods)
 
     clerk.Enter(1, "货物编码", "A2");
     EXPECT_EQ(clerk.Messages(), SecondCount);
-    // By way of a third goods each line is another goods, and the save would book one over the other's stored line.
-    clerk.Enter(1, "货物编码", "B1");
-    clerk.Enter(2, "货物编码", "A1");
-    clerk.Enter(1, "货物编码", "A2");
-    EXPECT_EQ(clerk.Messages(), "");
-    EXPECT_EQ(clerk.Save(), "该货物已在本单另一行存盘，请先删除那一行再改！");
     EXPECT_EQ(notes::Everything(), before);
-    EXPECT_THAT(clerk.LineColumn("货物编码"), ElementsAre("A2", "A1", ""));
 
-    // Deleting one line lets the other take its goods.
-    EXPECT_EQ(clerk.DeleteLine(1), "");
+    // The lower line lets its goods go after the upper one took them, and the lines are sent from the top.
+    clerk.Enter(2, "货物编码", "B1");
+    clerk.Enter(1, "货物编码", "A2");
     EXPECT_EQ(clerk.Save(), "");
     clerk.Reopen();
-    EXPECT_THAT(clerk.LineColumn("货物编码"), ElementsAre("A1", ""));
-    EXPECT_THAT(clerk.QueryStock(),
-                ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 180 0 190", "原料库 B1 0 0 1.5"));
+    EXPECT_THAT(clerk.LineColumn("货物编码"), ElementsAre("A2", "B1", ""));
+    EXPECT_THAT(clerk.QueryStock(), ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 0 0 10",
+                                                "原料库 A2 8 0 8", "原料库 B1 188.5 0 190"));
+
+    // By way of a third goods the lines exchange theirs, which no order of updates can do one line at a time.
+    clerk.Enter(1, "货物编码", "A1");
+    clerk.Enter(2, "货物编码", "A2");
+    clerk.Enter(1, "货物编码", "B1");
+    EXPECT_EQ(clerk.Messages(), "");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.LineColumn("货物编码"), UnorderedElementsAre("A2", "B1", ""));
+    EXPECT_THAT(clerk.QueryStock(), ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 0 0 10",
+                                                "原料库 A2 190 0 190", "原料库 B1 6.5 0 8"));
 }
 
 TEST_P(CountWindow, ARefusedWarehouseLeavesTheNoteWithItsOwn)

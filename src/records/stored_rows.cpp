@@ -1,0 +1,73 @@
+#include "records/stored_rows.h"
+
+#include "db/command.h"
+#include "schema/procedures.h"
+#include "session/session.h"
+
+#include <span>
+#include <stdexcept>
+
+namespace tamvo {
+namespace {
+
+/// The update's inputs after the identity.
+std::span<const schema::Column> UpdatedColumns(const QString& updateCall)
+{
+    const schema::Procedure* procedure = CalledProcedure(updateCall);
+    if (!procedure || procedure->action != schema::Procedure::Update)
+        throw std::logic_error("not the call of an update procedure: " + updateCall.toStdString());
+    return std::span(procedure->inputs).subspan(1);
+}
+
+/// A number may come as a double, a whole number or a decimal's text, depending on the engine and the column.
+Value InTheFormOf(const Value& value, schema::Type type)
+{
+    if (value.IsNull())
+        return value;
+    switch (type) {
+    case schema::Type::Text:
+    case schema::Type::Key:
+        return value.Text();
+    case schema::Type::Flag:
+        return value.Integer();
+    default:
+        return value.Number();
+    }
+}
+
+} // namespace
+
+Values AsStored(const QString& updateCall, const Values& inputs)
+{
+    const auto columns = UpdatedColumns(updateCall);
+    if (columns.size() != inputs.size())
+        throw std::logic_error("the inputs do not match the update procedure: " + updateCall.toStdString());
+    Values stored;
+    stored.reserve(inputs.size());
+    for (std::size_t position = 0; position < inputs.size(); ++position)
+        stored.push_back(InTheFormOf(inputs[position], columns[position].type));
+    return stored;
+}
+
+std::vector<StoredRow> StoredRows(const QString& updateCall, schema::Role by, double no)
+{
+    const auto columns = UpdatedColumns(updateCall);
+    const schema::Table& table = *CalledProcedure(updateCall)->table;
+    QStringList names{table.Identity().name};
+    for (const schema::Column& column : columns)
+        names << column.name;
+    const QString query = QString("SELECT %1 FROM %2 WHERE %3=? ORDER BY %4")
+                              .arg(names.join(','), table.name, table.Need(by).name, table.Identity().name);
+
+    std::vector<StoredRow> rows;
+    JxcDb::gConn->ReadEach(query, {IdentityValue(no)}, [&](const Row& row) {
+        StoredRow stored{row.Field(0).Number(), {}};
+        stored.values.reserve(columns.size());
+        for (std::size_t position = 0; position < columns.size(); ++position)
+            stored.values.push_back(InTheFormOf(row.Field(static_cast<int>(position) + 1), columns[position].type));
+        rows.push_back(std::move(stored));
+    });
+    return rows;
+}
+
+} // namespace tamvo

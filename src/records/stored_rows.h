@@ -1,0 +1,22 @@
+#pragma once
+
+#include "db/value.h"
+#include "schema/tables.h"
+
+namespace tamvo {
+
+/// A row as the database holds it now: its identity, and the values that its table's update procedure takes after the
+/// identity, each in the form of its column's type.
+struct StoredRow {
+    double no = 0;
+    Values values;
+};
+
+/// What a record would send to the update procedure of `updateCall`, in the form in which `StoredRows` gives it.
+Values AsStored(const QString& updateCall, const Values& inputs);
+
+/// The rows of the table that the update procedure of `updateCall` writes whose column of the role `by` holds `no`,
+/// in the order of their identities. Inside a writer's transaction no other workstation changes them until it ends.
+std::vector<StoredRow> StoredRows(const QString& updateCall, schema::Role by, double no);
+
+} // namespace tamvo
