@@ -717,6 +717,52 @@ TEST_F(DocumentFormTest, TheCalendarOpensAtTheFieldsDateAndIsWorkedByKeys)
     EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(today));
 }
 
+TEST_F(DocumentFormTest, TheClicksThatTakeADayReachNothingBeneathTheCalendar)
+{
+    clerk.StoreDocument("D1", {FirstLine, SecondLine});
+    Grid& lines = clerk.Lines();
+    clerk.ClickCell(lines, 1, clerk.Col("货物编码"));
+    clerk.Fill("Dtp(0)", "2026-12-30");
+    clerk.Key(Qt::Key_F4);
+    const QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    const auto& days = *popup->findChild<QCalendarWidget*>()->findChild<QAbstractItemView*>();
+
+    // A day that lies over a cell of a line that takes typing, which a double click there would open.
+    const QStringList typedOnLines{"数量", "单价", "要求交货日期", "备注"};
+    QModelIndex dayOverCell;
+    QPoint inWindow;
+    for (int row = 1; row < days.model()->rowCount() && !dayOverCell.isValid(); ++row) {
+        for (int col = 0; col < days.model()->columnCount() && !dayOverCell.isValid(); ++col) {
+            const QPoint centre = days.viewport()->mapToGlobal(days.visualRect(days.model()->index(row, col)).center());
+            const QModelIndex cell = lines.indexAt(lines.viewport()->mapFromGlobal(centre));
+            if (cell.isValid() && cell.row() + 1 < lines.LastRow() &&
+                typedOnLines.contains(Clerk::Captions(lines).at(cell.column()))) {
+                dayOverCell = days.model()->index(row, col);
+                inWindow = clerk.Window().mapFromGlobal(centre);
+            }
+        }
+    }
+    ASSERT_TRUE(dayOverCell.isValid()) << "no day of the calendar lies over a line's cell that takes typing";
+
+    clerk.DoubleClick(clerk.Window(), inWindow);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    const QDate taken = ReadTypedDate(clerk.Text("Dtp(0)"));
+    EXPECT_EQ(taken.day(), dayOverCell.data().toInt());
+    EXPECT_NE(taken, QDate(2026, 12, 30));
+    EXPECT_FALSE(lines.IsEditing());
+    EXPECT_EQ(std::pair(lines.Row(), lines.Col()), std::pair(1, clerk.Col("货物编码")));
+    EXPECT_EQ(clerk.FocusedControl(), "Dtp(0)");
+    clerk.Key(Qt::Key_End);
+    clerk.Type("x");
+    EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(taken) + "x");
+
+    // A click that comes after the calendar has gone goes where it is aimed.
+    clerk.Click(clerk.Window(), inWindow);
+    EXPECT_EQ(clerk.FocusedControl(), "Flex(0)");
+    EXPECT_EQ(lines.indexAt(lines.viewport()->mapFrom(&clerk.Window(), inWindow)), lines.currentIndex());
+}
+
 TEST_F(DocumentFormTest, AnAltLetterThatNothingAnswersTypesNothing)
 {
     clerk.StoreDocument("D1");
