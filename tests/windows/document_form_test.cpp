@@ -143,6 +143,31 @@ TEST_P(EveryStoringWindow, AStoredDocumentGoesWithItsLastLineRow)
     EXPECT_EQ(clerk.Save(), "请先新增单据！");
 }
 
+TEST_P(EveryStoringWindow, RefusesABlankDateInItsOwnWordsAndReadsOneWithInvisibleCharacters)
+{
+    const QString blankDate = window.dateName + "不能为空！";
+    const auto storedDates = [this] { return Sql(QString("SELECT %1HDAT FROM %1HREC").arg(window.table)); };
+
+    // Pasted with direction marks, a zero-width space and a word joiner around and inside it.
+    clerk.TypeDocument("D1");
+    clerk.Fill("Dtp(0)", "\u200E2025-\u200B01-05\u2060\u200F");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_EQ(storedDates(), Table{{"2025-01-05"}});
+
+    // Spaces, the ideographic space of a full-width input method, and invisible characters alone name no day.
+    for (const QString blank : {"", "   ", "\u3000", " \u200B\u2060 "}) {
+        SCOPED_TRACE(blank.toStdString());
+        clerk.Fill("Dtp(0)", blank);
+        EXPECT_EQ(clerk.Save(), blankDate);
+        EXPECT_EQ(clerk.Text("Dtp(0)"), blank);
+    }
+    clerk.TypeDocument("D2");
+    clerk.Fill("Dtp(0)", "\u200B");
+    EXPECT_EQ(clerk.Save(), blankDate);
+    EXPECT_THAT(clerk.StoredNumbers(), ElementsAre("D1"));
+    EXPECT_EQ(storedDates(), Table{{"2025-01-05"}});
+}
+
 TEST_P(EveryDocumentWindow, OffersItsListItsChoicesAndItsTabOrder)
 {
     EXPECT_EQ(Clerk::Captions(clerk.List()), window.listCaptions);
@@ -195,6 +220,9 @@ TEST_P(EveryDocumentWindow, RefusesBadHeaderFieldsFromTopToBottom)
     clerk.Fill("Text(0)", " d1 ");
     EXPECT_EQ(clerk.Save(), window.numberName + "已经存在！");
     clerk.Fill("Text(0)", "D2");
+    clerk.Fill("Dtp(0)", " ");
+    EXPECT_EQ(clerk.Save(), window.dateName + "不能为空！");
+    clerk.Fill("Dtp(0)", "2024-02-29");
     for (const BadInput& bad : window.combo.refused) {
         clerk.Fill("Combo(0)", bad.text);
         EXPECT_EQ(clerk.Save(), bad.message);
@@ -552,19 +580,30 @@ TEST_F(DocumentFormTest, SavesExactlyTheDayThatTheWholeDateNamesOrRefusesIt)
         {"2024-02-29", "2024-02-29"}, {"20240229", "2024-02-29"}, {"2024-2-29", "2024-02-29"},
         {"2024/2/9", "2024-02-09"}, {" 2023-12-31 ", "2023-12-31"}, {"1700-1-1", "1700-01-01"},
         {"2025-12-32", ""}, {"20250231", ""}, {"2025-13-5", ""}, {"2025-0-5", ""}, {"2023-13-01", ""},
-        {"2025-2-29", ""}, {"2025-4-31", ""}, {"0000-01-01", ""}, {"2023-02-0", ""}, {"202", ""}, {"", ""},
+        {"2025-2-29", ""}, {"2025-4-31", ""}, {"0000-01-01", ""}, {"2023-02-0", ""}, {"202", ""},
         {"24-2-29", ""}, {"2024-022-9", ""}, {"2024-02-29x", ""}, {"2024-02-29 08:00", ""},
+    };
+    // Invisible format characters, which a pasted date may bring, count for nothing wherever they stand. The message
+    // names what can be seen, and a blank date has the family's own.
+    const std::tuple<QString, QString, QString> pasted[]{
+        {"\u200B2024-03-01", "2024-03-01", ""}, {"2024-3-2\u200E", "2024-03-02", ""},
+        {"2024\u2060-03-\u200F03", "2024-03-03", ""}, {" \u206620240304\u200B ", "2024-03-04", ""},
+        {"2024-03-05\u200Bx", "", "无法识别单据日期：2024-03-05x"}, {"", "", "订单日期不能为空！"},
     };
     // clang-format on
     QString stored = "2020-06-15";
-    for (const auto& [typed, day] : dates) {
+    const auto save = [&](const QString& typed, const QString& day, const QString& message) {
         SCOPED_TRACE(typed.toStdString());
         clerk.Fill("Dtp(0)", typed);
-        EXPECT_EQ(clerk.Save(), day.isEmpty() ? "无法识别单据日期：" + typed.trimmed() : "");
+        EXPECT_EQ(clerk.Save(), message);
         EXPECT_EQ(clerk.Text("Dtp(0)"), typed);
         stored = day.isEmpty() ? stored : day;
         EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{stored}});
-    }
+    };
+    for (const auto& [typed, day] : dates)
+        save(typed, day, day.isEmpty() ? "无法识别单据日期：" + typed.trimmed() : "");
+    for (const auto& [typed, day, message] : pasted)
+        save(typed, day, message);
 }
 
 TEST_F(DocumentFormTest, ARefusedDateIsMendedAsInAnyTextBox)
@@ -623,6 +662,8 @@ TEST_F(DocumentFormTest, UpAndDownStepTheYearMonthOrDayUnderTheCaret)
         {"20240131", 3, Qt::Key_Down, "2023-01-31", "2023"},
         {"20240131", 6, Qt::Key_Up, "2024-02-29", "02"},
         {"20240131", 8, Qt::Key_Up, "2024-02-01", "01"},
+        // A character that cannot be seen is no place among the digits.
+        {"\u200E20240131", 5, Qt::Key_Up, "2025-01-31", "2025"},
         // From today while the text names no day.
         {"2024-13", 7, Qt::Key_Up, DateToText(today.addMonths(1)), DateToText(today.addMonths(1)).mid(5, 2)},
         // Nothing else steps the date.
@@ -811,14 +852,18 @@ TEST_F(DocumentFormTest, ReadsLooselyWrittenDatesAndSaysWhenItCannot)
     clerk.StoreDocument("D2", {SecondLine});
     clerk.StoreDocument("D3");
     clerk.StoreDocument("D4");
+    clerk.StoreDocument("D5");
     Sql("UPDATE XSSODHREC SET XSSODHDAT = CASE XSSODHDOCNO WHEN 'D1' THEN '2003-5-1' WHEN 'D2' THEN '去年' "
-        "WHEN 'D3' THEN '1700-1-1' ELSE '20240229 08:30' END");
+        "WHEN 'D3' THEN '1700-1-1' WHEN 'D4' THEN '20240229 08:30' ELSE ' ' END");
     clerk.Reopen();
     EXPECT_EQ(clerk.Text("Dtp(0)"), "2003-05-01");
     clerk.ClickCell(clerk.List(), 4);
     EXPECT_EQ(clerk.Text("Dtp(0)"), "2024-02-29");
     clerk.ClickCell(clerk.List(), 3);
     EXPECT_EQ(clerk.Text("Dtp(0)"), "1700-01-01");
+    clerk.ClickCell(clerk.List(), 5);
+    EXPECT_EQ(clerk.Messages(), "订单日期不能为空！");
+    EXPECT_EQ(clerk.Text("Dtp(0)"), " ");
 
     clerk.ClickCell(clerk.List(), 2);
     EXPECT_EQ(clerk.Messages(), "无法识别单据日期：去年");
