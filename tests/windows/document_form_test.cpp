@@ -804,26 +804,52 @@ TEST_F(DocumentFormTest, TheClicksThatTakeADayReachNothingBeneathTheCalendar)
     EXPECT_EQ(lines.indexAt(lines.viewport()->mapFrom(&clerk.Window(), inWindow)), lines.currentIndex());
 }
 
-TEST_F(DocumentFormTest, AnAltLetterThatNothingAnswersTypesNothing)
+TEST_F(DocumentFormTest, ALetterWithControlAltOrSuperThatNothingAnswersTypesNothing)
 {
     clerk.StoreDocument("D1");
     const auto pressStrayKeys = [this] {
         for (const Qt::Key key : {Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_X, Qt::Key_C, Qt::Key_K, Qt::Key_2})
             clerk.Key(key, Qt::AltModifier);
         clerk.Key(Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier);
+        // Super, which X11 reports as Meta, alone and with the others.
+        for (const Qt::Key key : {Qt::Key_B, Qt::Key_E, Qt::Key_3})
+            clerk.Key(key, Qt::MetaModifier);
+        clerk.Key(Qt::Key_G, Qt::MetaModifier | Qt::ShiftModifier);
+        clerk.Key(Qt::Key_H, Qt::MetaModifier | Qt::ControlModifier);
+        clerk.Key(Qt::Key_N, Qt::MetaModifier | Qt::ControlModifier | Qt::AltModifier);
+        clerk.Key(Qt::Key_J, Qt::ControlModifier);
+        clerk.Key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
         // AltGr, which Windows reports as Control and Alt, still types.
         clerk.Key(Qt::Key_At, Qt::ControlModifier | Qt::AltModifier);
+    };
+    // The keys that a box answers itself: all is selected, copied, pasted twice at the end, and one paste undone.
+    const auto copyAndPaste = [this] {
+        clerk.Key(Qt::Key_A, Qt::ControlModifier);
+        clerk.Key(Qt::Key_C, Qt::ControlModifier);
+        clerk.Key(Qt::Key_End);
+        clerk.Key(Qt::Key_V, Qt::ControlModifier);
+        clerk.Key(Qt::Key_V, Qt::ControlModifier);
+        clerk.Key(Qt::Key_Z, Qt::ControlModifier);
     };
 
     for (const QString box : {"Text(0)", "Combo(0)", "Dtp(0)"}) {
         clerk.Fill(box, "台");
         pressStrayKeys();
         EXPECT_EQ(clerk.Text(box), "台@") << box.toStdString();
+        copyAndPaste();
+        EXPECT_EQ(clerk.Text(box), "台@台@") << box.toStdString();
     }
     StartTyping(1, "备注", "台");
     pressStrayKeys();
+    copyAndPaste();
     clerk.Key(Qt::Key_Return);
-    EXPECT_EQ(clerk.Cell(1, "备注"), "台@");
+    EXPECT_EQ(clerk.Cell(1, "备注"), "台@台@");
+
+    // Nor does such a key begin an edit in a cell.
+    clerk.ClickCell(clerk.Lines(), 1, clerk.Col("备注"));
+    clerk.Key(Qt::Key_B, Qt::MetaModifier);
+    EXPECT_FALSE(clerk.Lines().IsEditing());
+    EXPECT_EQ(clerk.Cell(1, "备注"), "台@台@");
 }
 
 TEST_F(DocumentFormTest, AHalfTypedDateIsNotSavedAsSomeOtherDay)
