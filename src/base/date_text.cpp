@@ -30,9 +30,15 @@ QDate ReadDate(const QString& text)
     return DateAtStart(text).first;
 }
 
+QString TypedDateText(const QString& text)
+{
+    static const QRegularExpression invisible(R"(\p{Cf})");
+    return QString(text).remove(invisible).trimmed();
+}
+
 QDate ReadTypedDate(const QString& text)
 {
-    const QString whole = text.trimmed();
+    const QString whole = TypedDateText(text);
     const auto [date, end] = DateAtStart(whole);
     return end == whole.size() ? date : QDate();
 }

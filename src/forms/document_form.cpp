@@ -172,7 +172,7 @@ void DocumentForm::RecordToFields()
         mCombo->SetText(mWindow.choice->field.shows(Document()));
     LoadLines();
     if (!readable)
-        throw AppError(UnreadableDate + dateText);
+        RefuseDate(TypedDateText(dateText));
 }
 
 void DocumentForm::LoadLines()
@@ -195,7 +195,7 @@ void DocumentForm::FieldsToRecord()
     mWindow.number.feeds(Document(), mNumber->text());
     const QDate date = mDate->Value();
     if (!date.isValid())
-        throw AppError(UnreadableDate + mDate->text().trimmed());
+        RefuseDate(TypedDateText(mDate->text()));
     mWindow.date.feeds(Document(), DateToText(date));
     if (mCombo)
         mWindow.choice->field.feeds(Document(), mCombo->currentText());
@@ -204,6 +204,14 @@ void DocumentForm::FieldsToRecord()
         for (int col = 1; col <= mLineGrid->LastCol(); ++col)
             Feed(line, row, col);
     }
+}
+
+/// A blank date is refused by the family's own setter, in its own words.
+void DocumentForm::RefuseDate(const QString& text)
+{
+    if (text.isEmpty())
+        mWindow.date.feeds(Document(), text);
+    throw AppError(UnreadableDate + text);
 }
 
 bool DocumentForm::GridBeforeEdit(int row, int col) const

@@ -34,6 +34,8 @@ private:
     void RecordToFields() override;
     void FieldsToRecord() override;
     void LoadLines();
+    /// Raises the message for a date, with its blanks and invisible characters dropped, that names no day.
+    [[noreturn]] void RefuseDate(const QString& text);
 
     bool GridBeforeEdit(int row, int col) const;
     void ApplyCellEdit(int row, int col);

@@ -1,16 +1,63 @@
 #include "ui/calendar_popup.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
 
 namespace tamvo {
 
-CalendarPopup::CalendarPopup(QWidget& field) : QFrame(&field, Qt::Popup), mField(field)
+/// The calendar closes on the first click of a double click, and the window system sends the second to whatever lies
+/// beneath, where it would move the focus and open a cell for typing. Qt delivers that click to the window as a press
+/// marked as a double click's, the double click itself and a release, and each is caught there, before the focus can
+/// move. A press that is not a double click's is a click of its own and goes where it is aimed.
+class CalendarPopup::SecondClick : public QObject {
+public:
+    using QObject::QObject;
+
+    void Expect()
+    {
+        mCaught = false;
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWindowType())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<const QMouseEvent*>(event)->flags().testFlag(Qt::MouseEventCreatedDoubleClick))
+                return true;
+            Stop();
+            return false;
+        case QEvent::MouseButtonDblClick:
+            mCaught = true;
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!mCaught)
+                return false;
+            Stop();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Stop() { qApp->removeEventFilter(this); }
+
+    bool mCaught = false;
+};
+
+CalendarPopup::CalendarPopup(QWidget& field)
+    : QFrame(&field, Qt::Popup), mField(field), mSecondClick(new SecondClick(this))
 {
     setProperty("class", "calendar"); // for the style sheet
 
@@ -47,7 +94,10 @@ CalendarPopup::CalendarPopup(QWidget& field) : QFrame(&field, Qt::Popup), mField
     mDays->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));         // every day that can be typed
     mDays->findChild<QAbstractItemView*>()->installEventFilter(this); // the days, which have the keyboard
     connect(mDays, &QCalendarWidget::currentPageChanged, this, &CalendarPopup::ShowHeading);
-    connect(mDays, &QCalendarWidget::clicked, this, &CalendarPopup::Take);
+    connect(mDays, &QCalendarWidget::clicked, this, [this](QDate date) {
+        mSecondClick->Expect();
+        Take(date);
+    });
     connect(mDays, &QCalendarWidget::activated, this, &CalendarPopup::Take);
 
     auto* column = new QVBoxLayout(this);

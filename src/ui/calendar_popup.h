@@ -10,7 +10,8 @@ class QLabel;
 namespace tamvo {
 
 /// The calendar that a date field opens below itself: a heading that names the month as "2026年12月", and its days.
-/// The arrow keys move the day, Enter or a click takes it, and Esc closes the calendar without taking any.
+/// The arrow keys move the day, Enter or a click takes it, and Esc closes the calendar without taking any. The second
+/// click of a double click on a day goes nowhere.
 class CalendarPopup : public QFrame {
 public:
     explicit CalendarPopup(QWidget& field);
@@ -24,6 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class SecondClick;
+
     void ShowHeading(int year, int month);
     void PlaceBelowField();
     void Take(QDate date);
@@ -31,6 +34,7 @@ private:
     QWidget& mField;
     QLabel* mHeading = nullptr;
     QCalendarWidget* mDays = nullptr;
+    SecondClick* mSecondClick = nullptr;
 };
 
 } // namespace tamvo

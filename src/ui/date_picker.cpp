@@ -15,11 +15,8 @@ enum class Unit { Year, Month, Day };
 /// The year, month or day under the caret: by the dashes or slashes before it, or by its place among eight digits.
 Unit UnitAt(const QString& text, qsizetype caret)
 {
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    const QString before = text.mid(start, std::max<qsizetype>(0, caret - start));
-    const QString typed = text.trimmed();
+    const QString before = TypedDateText(text.left(caret));
+    const QString typed = TypedDateText(text);
     if (!typed.contains('-') && !typed.contains('/'))
         return before.size() <= 4 ? Unit::Year : before.size() <= 6 ? Unit::Month : Unit::Day;
     const qsizetype separators = before.count('-') + before.count('/');

@@ -119,6 +119,17 @@ TEST(DateText, StoredDatesAreReadLenientlyAndWrittenInOneForm)
         EXPECT_FALSE(ReadDate(text).isValid()) << text;
 }
 
+TEST(DateText, ATypedDateIsReadWithoutTheInvisibleCharactersThatAPasteMayBring)
+{
+    // A byte order mark, a soft hyphen and a tag character from beyond the basic plane are format characters too.
+    for (const char* text :
+         {"\uFEFF2024-02-09", "2024-\u00AD2-9", "\U000E00012024/2/9\U000E007F", " \u200B20240209\u200C "})
+        EXPECT_EQ(DateToText(ReadTypedDate(text)), "2024-02-09") << text;
+    EXPECT_EQ(TypedDateText("\u200B\u3000\uFEFF \u2060"), "");
+    EXPECT_EQ(TypedDateText("\u200F2024-2-9\u200Bx "), "2024-2-9x");
+    EXPECT_FALSE(ReadTypedDate("2024-02-09\u200Bx").isValid());
+}
+
 TEST(Text, OnlySpacesCountAsBlank)
 {
     EXPECT_EQ(Trim("  螺 栓\t "), "螺 栓\t");

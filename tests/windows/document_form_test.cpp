@@ -143,6 +143,31 @@ TEST_P(EveryStoringWindow, AStoredDocumentGoesWithItsLastLineRow)
     EXPECT_EQ(clerk.Save(), "请先新增单据！");
 }
 
+TEST_P(EveryStoringWindow, RefusesABlankDateInItsOwnWordsAndReadsOneWithInvisibleCharacters)
+{
+    const QString blankDate = window.dateName + "不能为空！";
+    const auto storedDates = [this] { return Sql(QString("SELECT %1HDAT FROM %1HREC").arg(window.table)); };
+
+    // Pasted with direction marks, a zero-width space and a word joiner around and inside it.
+    clerk.TypeDocument("D1");
+    clerk.Fill("Dtp(0)", "\u200E2025-\u200B01-05\u2060\u200F");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_EQ(storedDates(), Table{{"2025-01-05"}});
+
+    // Spaces, the ideographic space of a full-width input method, and invisible characters alone name no day.
+    for (const QString blank : {"", "   ", "\u3000", " \u200B\u2060 "}) {
+        SCOPED_TRACE(blank.toStdString());
+        clerk.Fill("Dtp(0)", blank);
+        EXPECT_EQ(clerk.Save(), blankDate);
+        EXPECT_EQ(clerk.Text("Dtp(0)"), blank);
+    }
+    clerk.TypeDocument("D2");
+    clerk.Fill("Dtp(0)", "\u200B");
+    EXPECT_EQ(clerk.Save(), blankDate);
+    EXPECT_THAT(clerk.StoredNumbers(), ElementsAre("D1"));
+    EXPECT_EQ(storedDates(), Table{{"2025-01-05"}});
+}
+
 TEST_P(EveryDocumentWindow, OffersItsListItsChoicesAndItsTabOrder)
 {
     EXPECT_EQ(Clerk::Captions(clerk.List()), window.listCaptions);
@@ -195,6 +220,9 @@ TEST_P(EveryDocumentWindow, RefusesBadHeaderFieldsFromTopToBottom)
     clerk.Fill("Text(0)", " d1 ");
     EXPECT_EQ(clerk.Save(), window.numberName + "已经存在！");
     clerk.Fill("Text(0)", "D2");
+    clerk.Fill("Dtp(0)", " ");
+    EXPECT_EQ(clerk.Save(), window.dateName + "不能为空！");
+    clerk.Fill("Dtp(0)", "2024-02-29");
     for (const BadInput& bad : window.combo.refused) {
         clerk.Fill("Combo(0)", bad.text);
         EXPECT_EQ(clerk.Save(), bad.message);
@@ -553,19 +581,30 @@ TEST_F(DocumentFormTest, SavesExactlyTheDayThatTheWholeDateNamesOrRefusesIt)
         {"2024-02-29", "2024-02-29"}, {"20240229", "2024-02-29"}, {"2024-2-29", "2024-02-29"},
         {"2024/2/9", "2024-02-09"}, {" 2023-12-31 ", "2023-12-31"}, {"1700-1-1", "1700-01-01"},
         {"2025-12-32", ""}, {"20250231", ""}, {"2025-13-5", ""}, {"2025-0-5", ""}, {"2023-13-01", ""},
-        {"2025-2-29", ""}, {"2025-4-31", ""}, {"0000-01-01", ""}, {"2023-02-0", ""}, {"202", ""}, {"", ""},
+        {"2025-2-29", ""}, {"2025-4-31", ""}, {"0000-01-01", ""}, {"2023-02-0", ""}, {"202", ""},
         {"24-2-29", ""}, {"2024-022-9", ""}, {"2024-02-29x", ""}, {"2024-02-29 08:00", ""},
+    };
+    // Invisible format characters, which a pasted date may bring, count for nothing wherever they stand. The message
+    // names what can be seen, and a blank date has the family's own.
+    const std::tuple<QString, QString, QString> pasted[]{
+        {"\u200B2024-03-01", "2024-03-01", ""}, {"2024-3-2\u200E", "2024-03-02", ""},
+        {"2024\u2060-03-\u200F03", "2024-03-03", ""}, {" \u206620240304\u200B ", "2024-03-04", ""},
+        {"2024-03-05\u200Bx", "", "无法识别单据日期：2024-03-05x"}, {"", "", "订单日期不能为空！"},
     };
     // clang-format on
     QString stored = "2020-06-15";
-    for (const auto& [typed, day] : dates) {
+    const auto save = [&](const QString& typed, const QString& day, const QString& message) {
         SCOPED_TRACE(typed.toStdString());
         clerk.Fill("Dtp(0)", typed);
-        EXPECT_EQ(clerk.Save(), day.isEmpty() ? "无法识别单据日期：" + typed.trimmed() : "");
+        EXPECT_EQ(clerk.Save(), message);
         EXPECT_EQ(clerk.Text("Dtp(0)"), typed);
         stored = day.isEmpty() ? stored : day;
         EXPECT_EQ(Sql("SELECT XSSODHDAT FROM XSSODHREC"), Table{{stored}});
-    }
+    };
+    for (const auto& [typed, day] : dates)
+        save(typed, day, day.isEmpty() ? "无法识别单据日期：" + typed.trimmed() : "");
+    for (const auto& [typed, day, message] : pasted)
+        save(typed, day, message);
 }
 
 TEST_F(DocumentFormTest, ARefusedDateIsMendedAsInAnyTextBox)
@@ -624,6 +663,8 @@ TEST_F(DocumentFormTest, UpAndDownStepTheYearMonthOrDayUnderTheCaret)
         {"20240131", 3, Qt::Key_Down, "2023-01-31", "2023"},
         {"20240131", 6, Qt::Key_Up, "2024-02-29", "02"},
         {"20240131", 8, Qt::Key_Up, "2024-02-01", "01"},
+        // A character that cannot be seen is no place among the digits.
+        {"\u200E20240131", 5, Qt::Key_Up, "2025-01-31", "2025"},
         // From today while the text names no day.
         {"2024-13", 7, Qt::Key_Up, DateToText(today.addMonths(1)), DateToText(today.addMonths(1)).mid(5, 2)},
         // Nothing else steps the date.
@@ -718,26 +759,98 @@ TEST_F(DocumentFormTest, TheCalendarOpensAtTheFieldsDateAndIsWorkedByKeys)
     EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(today));
 }
 
-TEST_F(DocumentFormTest, AnAltLetterThatNothingAnswersTypesNothing)
+TEST_F(DocumentFormTest, TheClicksThatTakeADayReachNothingBeneathTheCalendar)
+{
+    clerk.StoreDocument("D1", {FirstLine, SecondLine});
+    Grid& lines = clerk.Lines();
+    clerk.ClickCell(lines, 1, clerk.Col("货物编码"));
+    clerk.Fill("Dtp(0)", "2026-12-30");
+    clerk.Key(Qt::Key_F4);
+    const QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    const auto& days = *popup->findChild<QCalendarWidget*>()->findChild<QAbstractItemView*>();
+
+    // A day that lies over a cell of a line that takes typing, which a double click there would open.
+    const QStringList typedOnLines{"数量", "单价", "要求交货日期", "备注"};
+    QModelIndex dayOverCell;
+    QPoint inWindow;
+    for (int row = 1; row < days.model()->rowCount() && !dayOverCell.isValid(); ++row) {
+        for (int col = 0; col < days.model()->columnCount() && !dayOverCell.isValid(); ++col) {
+            const QPoint centre = days.viewport()->mapToGlobal(days.visualRect(days.model()->index(row, col)).center());
+            const QModelIndex cell = lines.indexAt(lines.viewport()->mapFromGlobal(centre));
+            if (cell.isValid() && cell.row() + 1 < lines.LastRow() &&
+                typedOnLines.contains(Clerk::Captions(lines).at(cell.column()))) {
+                dayOverCell = days.model()->index(row, col);
+                inWindow = clerk.Window().mapFromGlobal(centre);
+            }
+        }
+    }
+    ASSERT_TRUE(dayOverCell.isValid()) << "no day of the calendar lies over a line's cell that takes typing";
+
+    clerk.DoubleClick(clerk.Window(), inWindow);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    const QDate taken = ReadTypedDate(clerk.Text("Dtp(0)"));
+    EXPECT_EQ(taken.day(), dayOverCell.data().toInt());
+    EXPECT_NE(taken, QDate(2026, 12, 30));
+    EXPECT_FALSE(lines.IsEditing());
+    EXPECT_EQ(std::pair(lines.Row(), lines.Col()), std::pair(1, clerk.Col("货物编码")));
+    EXPECT_EQ(clerk.FocusedControl(), "Dtp(0)");
+    clerk.Key(Qt::Key_End);
+    clerk.Type("x");
+    EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(taken) + "x");
+
+    // A click that comes after the calendar has gone goes where it is aimed.
+    clerk.Click(clerk.Window(), inWindow);
+    EXPECT_EQ(clerk.FocusedControl(), "Flex(0)");
+    EXPECT_EQ(lines.indexAt(lines.viewport()->mapFrom(&clerk.Window(), inWindow)), lines.currentIndex());
+}
+
+TEST_F(DocumentFormTest, ALetterWithControlAltOrSuperThatNothingAnswersTypesNothing)
 {
     clerk.StoreDocument("D1");
     const auto pressStrayKeys = [this] {
         for (const Qt::Key key : {Qt::Key_Q, Qt::Key_W, Qt::Key_J, Qt::Key_X, Qt::Key_C, Qt::Key_K, Qt::Key_2})
             clerk.Key(key, Qt::AltModifier);
         clerk.Key(Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier);
+        // Super, which X11 reports as Meta, alone and with the others.
+        for (const Qt::Key key : {Qt::Key_B, Qt::Key_E, Qt::Key_3})
+            clerk.Key(key, Qt::MetaModifier);
+        clerk.Key(Qt::Key_G, Qt::MetaModifier | Qt::ShiftModifier);
+        clerk.Key(Qt::Key_H, Qt::MetaModifier | Qt::ControlModifier);
+        clerk.Key(Qt::Key_N, Qt::MetaModifier | Qt::ControlModifier | Qt::AltModifier);
+        clerk.Key(Qt::Key_J, Qt::ControlModifier);
+        clerk.Key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
         // AltGr, which Windows reports as Control and Alt, still types.
         clerk.Key(Qt::Key_At, Qt::ControlModifier | Qt::AltModifier);
+    };
+    // The keys that a box answers itself: all is selected, copied, pasted twice at the end, and one paste undone.
+    const auto copyAndPaste = [this] {
+        clerk.Key(Qt::Key_A, Qt::ControlModifier);
+        clerk.Key(Qt::Key_C, Qt::ControlModifier);
+        clerk.Key(Qt::Key_End);
+        clerk.Key(Qt::Key_V, Qt::ControlModifier);
+        clerk.Key(Qt::Key_V, Qt::ControlModifier);
+        clerk.Key(Qt::Key_Z, Qt::ControlModifier);
     };
 
     for (const QString box : {"Text(0)", "Combo(0)", "Dtp(0)"}) {
         clerk.Fill(box, "台");
         pressStrayKeys();
         EXPECT_EQ(clerk.Text(box), "台@") << box.toStdString();
+        copyAndPaste();
+        EXPECT_EQ(clerk.Text(box), "台@台@") << box.toStdString();
     }
     StartTyping(1, "备注", "台");
     pressStrayKeys();
+    copyAndPaste();
     clerk.Key(Qt::Key_Return);
-    EXPECT_EQ(clerk.Cell(1, "备注"), "台@");
+    EXPECT_EQ(clerk.Cell(1, "备注"), "台@台@");
+
+    // Nor does such a key begin an edit in a cell.
+    clerk.ClickCell(clerk.Lines(), 1, clerk.Col("备注"));
+    clerk.Key(Qt::Key_B, Qt::MetaModifier);
+    EXPECT_FALSE(clerk.Lines().IsEditing());
+    EXPECT_EQ(clerk.Cell(1, "备注"), "台@台@");
 }
 
 TEST_F(DocumentFormTest, AHalfTypedDateIsNotSavedAsSomeOtherDay)
@@ -766,14 +879,18 @@ TEST_F(DocumentFormTest, ReadsLooselyWrittenDatesAndSaysWhenItCannot)
     clerk.StoreDocument("D2", {SecondLine});
     clerk.StoreDocument("D3");
     clerk.StoreDocument("D4");
+    clerk.StoreDocument("D5");
     Sql("UPDATE XSSODHREC SET XSSODHDAT = CASE XSSODHDOCNO WHEN 'D1' THEN '2003-5-1' WHEN 'D2' THEN '去年' "
-        "WHEN 'D3' THEN '1700-1-1' ELSE '20240229 08:30' END");
+        "WHEN 'D3' THEN '1700-1-1' WHEN 'D4' THEN '20240229 08:30' ELSE ' ' END");
     clerk.Reopen();
     EXPECT_EQ(clerk.Text("Dtp(0)"), "2003-05-01");
     clerk.ClickCell(clerk.List(), 4);
     EXPECT_EQ(clerk.Text("Dtp(0)"), "2024-02-29");
     clerk.ClickCell(clerk.List(), 3);
     EXPECT_EQ(clerk.Text("Dtp(0)"), "1700-01-01");
+    clerk.ClickCell(clerk.List(), 5);
+    EXPECT_EQ(clerk.Messages(), "订单日期不能为空！");
+    EXPECT_EQ(clerk.Text("Dtp(0)"), " ");
 
     clerk.ClickCell(clerk.List(), 2);
     EXPECT_EQ(clerk.Messages(), "无法识别单据日期：去年");

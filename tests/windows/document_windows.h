@@ -35,6 +35,7 @@ struct WindowCase {
     QString tag;
     QString table;      ///< the prefix of its tables' and columns' names
     QString numberName; ///< as the messages call it
+    QString dateName;   ///< the same
     QStringList listCaptions;
     ComboCase combo;
     std::vector<ColumnCase> columns;
