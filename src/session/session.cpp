@@ -1,7 +1,10 @@
 #include "session/session.h"
 
+#include "base/app_error.h"
 #include "db/embedded_database.h"
 #include "session/settings.h"
+
+#include <exception>
 
 namespace tamvo::JxcDb {
 
@@ -11,10 +14,15 @@ std::unique_ptr<Command> gCmd;
 void OpenDb()
 {
     const Settings settings = Settings::Read();
-    gConn = settings.MeansEmbedded()
-                ? OpenEmbeddedDatabase(settings.EmbeddedPath())
-                : std::make_unique<Connection>(Connection::Kind::Odbc, settings.ConnectionString());
-    gCmd = std::make_unique<Command>(*gConn);
+    try {
+        gConn = settings.MeansEmbedded()
+                    ? OpenEmbeddedDatabase(settings.EmbeddedPath())
+                    : std::make_unique<Connection>(Connection::Kind::Odbc, settings.ConnectionString());
+        gCmd = std::make_unique<Command>(*gConn);
+    } catch (const std::exception& error) {
+        // Whatever stops the start is the cause that it reports, and a driver may repeat the connection string in it.
+        throw AppError(settings.WithoutPassword(QString::fromUtf8(error.what())));
+    }
 }
 
 void CloseDb()

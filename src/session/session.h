@@ -10,7 +10,8 @@ extern std::unique_ptr<Connection> gConn;
 /// Every stored-procedure call.
 extern std::unique_ptr<Command> gCmd;
 
-/// Opens the database that the settings name, and never another one in its place.
+/// Opens the database that the settings name, and never another one in its place. Whatever fails is raised as an
+/// `AppError` whose text says why, without the password.
 void OpenDb();
 void CloseDb();
 

@@ -18,9 +18,26 @@ QString OwnFolder(QStandardPaths::StandardLocation location)
     return QStandardPaths::writableLocation(location) + "/Tamvo/";
 }
 
+/// Why a line is not understood, saying where it is and what it lacks. It names a key only where the text before the
+/// "=" looks like one, and never a value: either may be a password.
+AppError LineNotUnderstood(const QString& path, int number, const QString& line, bool inSection, bool knownKey)
+{
+    static const QRegularExpression keyLike("^[A-Za-z_][A-Za-z0-9_]{0,31}$");
+    const QString key = line.section('=', 0, 0).trimmed();
+    if (line.startsWith('[') && line.endsWith(']'))
+        return AppError(QString("设置文件 %1 第 %2 行的节名应为 [database]！").arg(path, QString::number(number)));
+    if (!line.contains('='))
+        return AppError(QString("设置文件 %1 第 %2 行缺少等号！").arg(path, QString::number(number)));
+    if (knownKey && !inSection)
+        return AppError(QString("设置文件 %1 第 %2 行不在 [database] 节中！").arg(path, QString::number(number)));
+    if (keyLike.match(key).hasMatch())
+        return AppError(QString("设置文件 %1 第 %2 行的键“%3”无法识别！").arg(path, QString::number(number), key));
+    return AppError(QString("设置文件 %1 第 %2 行的键无法识别！").arg(path, QString::number(number)));
+}
+
 /// A value is the rest of its line, whatever it holds. An unknown section or key is an error: a misspelt "server" would
 /// otherwise send the firm's documents into the embedded database.
-Settings Parse(const QString& text)
+Settings Parse(const QString& text, const QString& path)
 {
     static const QHash<QString, QString Settings::*> keys{{"driver", &Settings::driver},
                                                           {"server", &Settings::server},
@@ -41,7 +58,7 @@ Settings Parse(const QString& text)
         }
         const auto key = keys.value(line.section('=', 0, 0).trimmed().toLower());
         if (!inSection || !key || !line.contains('='))
-            throw AppError(QString("设置文件第 %1 行无法识别！").arg(number));
+            throw LineNotUnderstood(path, number, line, inSection, key != nullptr);
         if (const QString value = line.section('=', 1).trimmed(); !value.isEmpty())
             settings.*key = value;
     }
@@ -91,7 +108,7 @@ Settings Settings::Read()
     if (file.error() != QFile::NoError || utf8.hasError() || text.contains(QChar::Null))
         throw AppError("无法读取设置文件：" + file.fileName());
 
-    Settings settings = Parse(text);
+    Settings settings = Parse(text, file.fileName());
     if (!settings.password.isEmpty() && IsOpenToOthers(file))
         throw AppError("设置文件含有密码，不能允许其他用户读取或修改：" + file.fileName());
     return settings;
@@ -130,6 +147,14 @@ QString Settings::ConnectionString() const
     return QString("driver=%1;server=%2;uid=%3;pwd=%4;database=%5")
         .arg(Braced(isDefault ? "sql server" : driver), OdbcValue(server), OdbcValue(login), OdbcValue(password),
              OdbcValue(database));
+}
+
+QString Settings::WithoutPassword(QString text) const
+{
+    if (password.isEmpty())
+        return text;
+    // The connection string holds the password in braces where it must, and with each "}" doubled there.
+    return text.replace(Braced(password), "***").replace(password, "***");
 }
 
 } // namespace tamvo

@@ -19,6 +19,9 @@ struct Settings {
     bool MeansEmbedded() const { return server == "." && login.isEmpty(); }
     QString EmbeddedPath() const;
     QString ConnectionString() const;
+    /// The text without the password, for a driver's text about a failed connection, which may repeat the connection
+    /// string.
+    QString WithoutPassword(QString text) const;
 };
 
 } // namespace tamvo

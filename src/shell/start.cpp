@@ -1,13 +1,11 @@
 #include "shell/start.h"
 
 #include "session/session.h"
-#include "shell/frm_main.h"
 #include "ui/alt_letters.h"
 #include "ui/theme.h"
 
 #include <QApplication>
-
-#include <optional>
+#include <QLoggingCategory>
 
 namespace tamvo::JxcDb {
 namespace {
@@ -22,7 +20,24 @@ void SilenceOdbcWarnings()
         });
 }
 
+Q_LOGGING_CATEGORY(startFailures, "tamvo.start")
+
 } // namespace
+
+bool Start(const FunctionWindows& windows, const QString& pictureFolder, std::optional<frmMain>& mainWindow)
+{
+    try {
+        OpenDb();
+        mainWindow.emplace(windows, pictureFolder).show();
+        return true;
+    } catch (const std::exception& error) {
+        // The box says only that the start failed; whoever sets the program up finds the cause on standard error, in
+        // one line that a search for the box's words finds too.
+        qCCritical(startFailures).noquote() << "启动失败：" + QString::fromUtf8(error.what()).simplified();
+        ShowMessage(nullptr, "启动失败！");
+        return false;
+    }
+}
 
 int Main(char* programPath, const FunctionWindows& windows)
 {
@@ -34,13 +49,8 @@ int Main(char* programPath, const FunctionWindows& windows)
 
     const auto closeDb = qScopeGuard(CloseDb);
     std::optional<frmMain> mainWindow;
-    try {
-        OpenDb();
-        mainWindow.emplace(windows, QApplication::applicationDirPath() + "/PIC").show();
-    } catch (const std::exception&) {
-        ShowMessage(nullptr, "启动失败！");
+    if (!Start(windows, QApplication::applicationDirPath() + "/PIC", mainWindow))
         return EXIT_FAILURE;
-    }
     return QApplication::exec();
 }
 

@@ -1,8 +1,14 @@
 #pragma once
 
-#include "forms/function_form.h"
+#include "shell/frm_main.h"
+
+#include <optional>
 
 namespace tamvo::JxcDb {
+
+/// Opens the database session and shows the main window in `mainWindow`. If either fails, the operator is shown only
+/// "启动失败！" and the cause goes to standard error, in one line. Returns whether the main window is shown.
+bool Start(const FunctionWindows& windows, const QString& pictureFolder, std::optional<frmMain>& mainWindow);
 
 /// The start procedure: opens the database session, shows the main window and runs until the last window has closed.
 /// Returns the program's exit status.

@@ -264,11 +264,15 @@ TEST_F(OpeningTheDatabase, SettingsFromAWindowsEditorNameAnotherEmbeddedDatabase
 TEST_F(OpeningTheDatabase, BadSettingsAreRefusedWithoutBeingShownOrChanged)
 {
     const QString unreadable = "无法读取设置文件：" + home.SettingsPath();
+    const QString line = "设置文件 " + home.SettingsPath() + " 第 ";
     const std::pair<QByteArray, QString> cases[] = {
-        {"server=erp\n", "设置文件第 1 行无法识别！"},
-        {"[databse]\nserver=erp\n", "设置文件第 1 行无法识别！"},
-        {"[database]\n\npasword=secret\n", "设置文件第 3 行无法识别！"},
-        {"[database]\nserver\n", "设置文件第 2 行无法识别！"},
+        {"server=erp\n", line + "1 行不在 [database] 节中！"},
+        {"[databse]\nserver=erp\n", line + "1 行的节名应为 [database]！"},
+        {"[database]\n\npasword=secret\n", line + "3 行的键“pasword”无法识别！"},
+        {"[database]\nserver=erp\n[other]\n", line + "3 行的节名应为 [database]！"},
+        {"[database]\nlogin=clerk\npassword: secret=1\n", line + "3 行的键无法识别！"},
+        {"[database]\nserver\n", line + "2 行缺少等号！"},
+        {"[database]\nsecret\n", line + "2 行缺少等号！"},
         {"[database]\ndatabase=../escape\n", "数据库名称不能含有路径！"},
         {"[database]\ndatabase=\xD5\xCB\xCC\xD7\n", unreadable},
         {"[database]\ndatabase=\xE8\xB4", unreadable},
@@ -284,6 +288,22 @@ TEST_F(OpeningTheDatabase, BadSettingsAreRefusedWithoutBeingShownOrChanged)
     EXPECT_EQ(Failure(), unreadable);
     ASSERT_TRUE(QFile::remove(home.SettingsPath()) && QDir().mkdir(home.SettingsPath()));
     EXPECT_EQ(Failure(), unreadable);
+}
+
+TEST_F(OpeningTheDatabase, ATextLosesThePasswordInEachFormThatTheConnectionStringGivesIt)
+{
+    for (const char* driver : {"SQL Server", "PostgreSQL Unicode"}) {
+        for (const QString password : {"plain", "p;a}s,s#", "}}{"}) {
+            SCOPED_TRACE((driver + (' ' + password)).toStdString());
+            const Settings settings{.driver = driver, .server = "erp", .login = "clerk", .password = password};
+            const QString text = "cannot connect by " + settings.ConnectionString() + " with " + password;
+            EXPECT_THAT(
+                settings.WithoutPassword(text).toStdString(),
+                testing::AllOf(testing::HasSubstr("clerk"), testing::HasSubstr(" with ***"),
+                               testing::Not(testing::HasSubstr(password.toStdString())),
+                               testing::Not(testing::HasSubstr(QString(password).replace("}", "}}").toStdString()))));
+        }
+    }
 }
 
 TEST_F(OpeningTheDatabase, OnlyAFileWithAPasswordMustBePrivate)

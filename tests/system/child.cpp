@@ -24,9 +24,10 @@ void Await(const QString& what, const std::function<bool()>& condition)
 }
 
 Child::Child(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-             const QString& workingFolder)
+             const QString& workingFolder, Errors errors)
 {
-    mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mProcess.setProcessChannelMode(errors == Errors::Read ? QProcess::SeparateChannels
+                                                          : QProcess::ForwardedErrorChannel);
     mProcess.setProcessEnvironment(environment);
     mProcess.setWorkingDirectory(workingFolder);
     mProcess.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -59,6 +60,12 @@ QString Child::ReadLine()
 QStringList Child::ReadRest()
 {
     return QString::fromUtf8(mProcess.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList Child::ErrorLines()
+{
+    Status();
+    return QString::fromUtf8(mProcess.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
 }
 
 int Child::Status()

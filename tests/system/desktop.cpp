@@ -31,9 +31,9 @@ Desktop::Desktop() : mServer("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x9
     Await("the window manager", [this] { return mWindowManager->ReadLine() == "ready"; });
 }
 
-Child Desktop::StartProgram() const
+Child Desktop::StartProgram(Child::Errors errors) const
 {
-    return Child(TAMVO_PROGRAM, {}, mEnvironment, mFolder.path());
+    return Child(TAMVO_PROGRAM, {}, mEnvironment, mFolder.path(), errors);
 }
 
 void Desktop::AwaitWindows(QStringList titles) const

@@ -16,7 +16,7 @@ public:
     Desktop();
 
     /// Starts the program in a working folder that holds nothing of its own.
-    Child StartProgram() const;
+    Child StartProgram(Child::Errors errors = Child::Errors::Shown) const;
 
     /// Waits until these are the titles of all the windows, in any order.
     void AwaitWindows(QStringList titles) const;

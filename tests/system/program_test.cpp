@@ -1,3 +1,4 @@
+#include "session/settings.h"
 #include "shell/frm_main.h"
 #include "support/test_database.h"
 #include "system/audit.h"
@@ -270,15 +271,65 @@ TEST_F(Program, RestoresAMinimisedWindowAndEndsWithItsLastWindow)
     EXPECT_EQ(program.Status(), 0);
 }
 
-TEST_F(Program, ShowsOneMessageAndFailsWhenItCannotStart)
+TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
 {
-    home.WriteSettings("[database]\ndriver=No such driver\nserver=nowhere\n");
-    Child program = desktop.StartProgram();
-    desktop.AwaitFocus("Tamvo");
-    desktop.AwaitWindows({"Tamvo"});
-    desktop.Keys({"Return"});
-    EXPECT_EQ(program.Status(), EXIT_FAILURE);
-    EXPECT_FALSE(QFile::exists(home.EmbeddedPath()));
+    // The program is given no PGPORT, so it finds the test server only on the port that its settings name.
+    const TestDatabase server(Engine::PostgreSql);
+    const Settings reached = Settings::Read();
+    const QString address = "127.0.0.1," + qEnvironmentVariable("PGPORT");
+    const QString password = "password=" + reached.password;
+    const auto onServer = [&](const QString& at, const QString& passwordLine) {
+        return QString("[database]\ndriver=%1\nserver=%2\ndatabase=%3\nlogin=%4\n%5\n")
+            .arg(reached.driver, at, reached.database, reached.login, passwordLine)
+            .toUtf8();
+    };
+    // The program never falls back to the embedded database, nor does it overwrite its file.
+    const QByteArray damaged = "not a database\n";
+    QFileInfo(home.EmbeddedPath()).dir().mkpath(".");
+    QFile file(home.EmbeddedPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(damaged) == damaged.size());
+    file.close();
+
+    struct FailedStart {
+        const char* what;
+        QByteArray settings;
+        QString cause;
+    };
+    const FailedStart starts[]{
+        {"a misspelt key", onServer(address, "pasword=" + reached.password),
+         QString("设置文件 %1 第 6 行的键“pasword”无法识别！").arg(home.SettingsPath())},
+        {"a port that is no number", onServer("127.0.0.1,54x2", password), "服务器的端口应为 1 到 65535 之间的数字！"},
+        {"a port where no server answers", onServer("127.0.0.1,1", password),
+         R"(connection to server at "127.0.0.1", port 1 failed: Connection refused)"},
+        {"a wrong password", onServer(address, password + "!"),
+         QString(R"(password authentication failed for user "%1")").arg(reached.login)},
+        {"a damaged embedded file", "[database]\nserver=.\n", "数据库文件已损坏，请从备份恢复！"},
+    };
+    for (const auto& [what, settings, cause] : starts) {
+        SCOPED_TRACE(what);
+        home.WriteSettings(settings);
+        Child program = desktop.StartProgram(Child::Errors::Read);
+        desktop.AwaitFocus("Tamvo");
+        desktop.AwaitWindows({"Tamvo"});
+        desktop.Keys({"Return"});
+        EXPECT_EQ(program.Status(), EXIT_FAILURE);
+
+        std::vector<std::string> errors;
+        for (const QString& line : program.ErrorLines())
+            errors.push_back(line.toStdString());
+        EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
+                                testing::StartsWith("tamvo.start: 启动失败："), testing::HasSubstr(cause.toStdString()),
+                                testing::Not(testing::HasSubstr(reached.password.toStdString())))));
+        QFile after(home.EmbeddedPath());
+        EXPECT_TRUE(after.open(QIODevice::ReadOnly) && after.readAll() == damaged);
+    }
+
+    home.WriteSettings(onServer(address, password));
+    Child program = desktop.StartProgram(Child::Errors::Read);
+    desktop.AwaitWindows({MainTitle});
+    desktop.Close(MainTitle);
+    EXPECT_EQ(program.Status(), 0);
+    EXPECT_EQ(program.ErrorLines(), QStringList());
 }
 
 } // namespace

@@ -1039,5 +1039,51 @@ TEST_F(DocumentFormTest, EachWindowReadsNumbersInItsOwnWay)
     }
 }
 
+/// Each window of the table, on either database.
+class DocumentWindows : public OnBothDatabases {
+protected:
+    DocumentClerk clerk;
+};
+ON_BOTH_DATABASES(DocumentWindows);
+
+TEST_P(DocumentWindows, TakeAWarehouseByItsWholeNameOnly)
+{
+    int warehouses = 0;
+    for (const WindowCase& window : WindowCases()) {
+        SCOPED_TRACE(window.tag.toStdString());
+        clerk.Open(window.tag);
+        clerk.TypeDocument(window.tag);
+        const bool inTheBox = window.combo.items.contains("原料库");
+        if (inTheBox) {
+            ++warehouses;
+            clerk.Fill("Combo(0)", "原料");
+            EXPECT_EQ(clerk.Save(), window.combo.refused.back().message);
+            EXPECT_EQ(clerk.Text("Combo(0)"), "原料");
+            clerk.Fill("Combo(0)", "原料库");
+        }
+        QStringList cells;
+        for (const ColumnCase& column : window.columns) {
+            if (!column.caption.endsWith("仓库") || column.typed == ColumnCase::Nowhere)
+                continue;
+            ++warehouses;
+            cells << column.caption;
+            clerk.Enter(1, column.caption, "原料");
+            EXPECT_EQ(clerk.Messages(), column.refused.back().message);
+            EXPECT_EQ(clerk.Save(), column.refused.back().message);
+            EXPECT_EQ(clerk.Cell(1, column.caption), "原料");
+            clerk.Enter(1, column.caption, "原料库");
+        }
+        EXPECT_EQ(clerk.Save(), "");
+        EXPECT_THAT(clerk.StoredNumbers(), testing::Contains(window.tag));
+        clerk.Reopen();
+        if (inTheBox) {
+            EXPECT_EQ(clerk.Text("Combo(0)"), "原料库");
+        }
+        for (const QString& caption : cells)
+            EXPECT_EQ(clerk.Cell(1, caption), "原料库");
+    }
+    EXPECT_EQ(warehouses, 8) << "four shipment windows, both ends of a transfer, and the count's and scrap's boxes";
+}
+
 } // namespace
 } // namespace tamvo::test

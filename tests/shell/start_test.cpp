@@ -1,0 +1,49 @@
+#include "schema/version.h"
+#include "shell/start.h"
+#include "support/clerk.h"
+#include "support/test_database.h"
+#include "windows/all_windows.h"
+
+namespace tamvo::test {
+namespace {
+
+class Start : public OnBothDatabases {
+protected:
+    bool StartAgain()
+    {
+        mainWindow.reset();
+        JxcDb::CloseDb();
+        return JxcDb::Start(AllWindows(), TAMVO_BUILD_DIR "/bin/PIC", mainWindow);
+    }
+
+    /// Makes the next start fail: the embedded file is one of a later release, or the server refuses the password.
+    void Spoil() const
+    {
+        if (GetParam() == Engine::Embedded) {
+            Sql(QString("PRAGMA user_version = %1").arg(schema::Version + 1));
+            return;
+        }
+        QFile file(database.SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        database.WriteSettings(file.readAll().replace("password=", "password=wrong"));
+    }
+
+    Clerk clerk;
+    std::optional<frmMain> mainWindow;
+};
+ON_BOTH_DATABASES(Start);
+
+TEST_P(Start, ShowsTheMainWindowOrElseOnlyThatItFailed)
+{
+    EXPECT_TRUE(StartAgain());
+    EXPECT_TRUE(mainWindow && mainWindow->isVisible());
+    EXPECT_EQ(clerk.Messages(), "");
+
+    Spoil();
+    EXPECT_FALSE(StartAgain());
+    EXPECT_EQ(clerk.Messages(), "启动失败！");
+    EXPECT_FALSE(mainWindow);
+}
+
+} // namespace
+} // namespace tamvo::test
