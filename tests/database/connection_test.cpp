@@ -3,6 +3,9 @@
 #include "db/select_aliases.h"
 #include "db/transaction.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 #include <random>
 
 #ifdef __SANITIZE_ADDRESS__

@@ -4,8 +4,10 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 
 namespace tamvo::test {
