@@ -4,6 +4,8 @@
 #include "db/transaction.h"
 #include "session/session.h"
 
+#include <stdexcept>
+
 namespace tamvo {
 
 DocumentHeader& DocumentLine::Header() const
@@ -17,7 +19,8 @@ DocumentHeader& DocumentLine::Header() const
 
 std::shared_ptr<DocumentHeader> DocumentLine::LoadHeader() const
 {
-    throw AppError("该明细行不属于任何单据！");
+    // A family whose lines can be loaded by themselves loads their document; any other line is always given one.
+    throw std::logic_error("a line that belongs to no document was asked for its document");
 }
 
 void DocumentLine::Save()
