@@ -6,7 +6,8 @@
 
 namespace tamvo {
 
-/// The one kind of error that the program raises. Its text is the message for the operator.
+/// A refusal: what the operator typed, the record that was asked for, or the file or server is wrong. Its text is the
+/// message for the operator. A mistake of the program is any other exception, which the operator is told is a fault.
 class AppError : public std::runtime_error {
 public:
     static constexpr unsigned Number = 0x80040001;

@@ -1,10 +1,11 @@
 #include "db/command.h"
 
-#include "base/app_error.h"
 #include "base/number_text.h"
 #include "schema/procedures.h"
 
 #include <QRegularExpression>
+
+#include <stdexcept>
 
 namespace tamvo {
 namespace {
@@ -41,7 +42,7 @@ void Command::Prepare(const QString& callText, const Values& inputs)
 
     const schema::Procedure* procedure = CalledProcedure(callText);
     if (!procedure || inputs.size() != procedure->inputs.size())
-        throw AppError("存储过程调用不正确：" + callText);
+        throw std::logic_error("no procedure takes the call " + callText.toStdString());
 
     for (std::size_t position = 0; position < inputs.size(); ++position)
         mInputs.push_back(AsParameter(inputs[position], procedure->inputs[position].type));
@@ -52,7 +53,7 @@ void Command::Prepare(const QString& callText, const Values& inputs)
 void Command::Execute()
 {
     if (!mProcedure)
-        throw AppError("尚未指定存储过程！");
+        throw std::logic_error("a procedure was executed without a call prepared for it");
     mOutputs = mConnection.Call(mCallText, *mProcedure, mInputs);
 }
 

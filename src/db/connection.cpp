@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <optional>
+#include <stdexcept>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -154,7 +155,7 @@ Values Connection::CallServer(const QString& callText, const schema::Procedure& 
 void Connection::Begin()
 {
     if (mInTransaction)
-        throw AppError("上一个事务尚未结束！");
+        throw std::logic_error("a transaction was begun inside another");
     // IMMEDIATE takes the write lock at once, so that writers queue instead of failing half-way.
     if (IsEmbedded()) {
         Execute("BEGIN IMMEDIATE");

@@ -4,23 +4,24 @@
 
 #include <QSqlQuery>
 
+#include <stdexcept>
+
 namespace tamvo {
-namespace {
-
-constexpr const char* NoSuchValue = "查询结果中没有所需的数据！";
-
-} // namespace
 
 const Value& Columns::Field(const Values& row, int position)
 {
     if (position < 0 || position >= std::ssize(row))
-        throw AppError(NoSuchValue);
+        throw std::logic_error("a result was read at column " + std::to_string(position) + " of " +
+                               std::to_string(row.size()));
     return row[position];
 }
 
 const Value& Columns::Field(const Values& row, const QString& name) const
 {
-    return Field(row, Position(name));
+    const int position = Position(name);
+    if (position < 0)
+        throw std::logic_error("a result has no column " + name.toStdString());
+    return Field(row, position);
 }
 
 int Columns::Position(const QString& name) const
@@ -64,7 +65,7 @@ void Rows::MoveNext()
 const Values& Rows::Fields() const
 {
     if (Eof())
-        throw AppError(NoSuchValue);
+        throw std::logic_error("a result was read past its last row");
     return mUnread.front();
 }
 

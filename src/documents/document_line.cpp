@@ -5,6 +5,8 @@
 #include "records/stored_rows.h"
 #include "session/session.h"
 
+#include <stdexcept>
+
 namespace tamvo {
 
 DocumentHeader& DocumentLine::Header() const
@@ -18,7 +20,8 @@ DocumentHeader& DocumentLine::Header() const
 
 std::shared_ptr<DocumentHeader> DocumentLine::LoadHeader() const
 {
-    throw AppError("该明细行不属于任何单据！");
+    // A family whose lines can be loaded by themselves loads their document; any other line is always given one.
+    throw std::logic_error("a line that belongs to no document was asked for its document");
 }
 
 void DocumentLine::Save()

@@ -1,9 +1,9 @@
 #include "records/collection.h"
 
-#include "base/app_error.h"
 #include "session/session.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tamvo {
 
@@ -58,7 +58,10 @@ Collection::Records::const_iterator Collection::Find(const Index& index) const
         if (found != end() && KeyText((*found)->Key()) == text)
             return found;
     }
-    throw AppError("列表中没有该记录！");
+    const std::string asked = std::holds_alternative<int>(index)
+                                  ? "at position " + std::to_string(std::get<int>(index))
+                                  : "of key \"" + std::get<QString>(index).toStdString() + '"';
+    throw std::logic_error("a list holds no record " + asked);
 }
 
 } // namespace tamvo

@@ -121,8 +121,9 @@ TEST_P(MasterRecords, ANewKeyIsTheLargestHeldPlusOne)
 
     EXPECT_EQ(goods.Item("3").HwBmCode(), "A2");
     EXPECT_EQ(goods.Item(3).HwBmCode(), "C1");
+    // The program asks only for the keys that it holds, so another is a mistake of its own.
     for (const auto& absent : std::vector<Collection::Index>{"2", "03", "6", "", 0, 5})
-        EXPECT_EQ(Refusal([&] { goods.Remove(absent); }), "列表中没有该记录！");
+        EXPECT_TRUE(Fault([&] { goods.Remove(absent); }).contains("holds no record"));
     EXPECT_EQ(goods.Count(), 4);
 }
 

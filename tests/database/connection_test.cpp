@@ -3,6 +3,9 @@
 #include "db/select_aliases.h"
 #include "db/transaction.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 #include <random>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -32,11 +35,14 @@ TEST_P(DatabaseLayer, ColumnsAreReadByAliasNameOrPositionAndNullIsNoText)
     EXPECT_EQ(Refusal([&] { rows.Field(2).Text(); }), "数据库中的值为空，无法读取！");
     EXPECT_EQ(Refusal([&] { rows.Field(2).Number(); }), "数据库中的值为空，无法读取！");
     EXPECT_EQ(Refusal([&] { rows.Field(0).Number(); }), "数据库中的值不是数字，无法读取！");
-    EXPECT_EQ(Refusal([&] { rows.Field("HWBMMC"); }), "查询结果中没有所需的数据！");
+    // Asking for a column or a row that the query does not give is a mistake of the program.
+    EXPECT_TRUE(Fault([&] { rows.Field("HWBMMC"); }).contains("HWBMMC"));
+    EXPECT_TRUE(Fault([&] { rows.Field(4); }).contains("column 4"));
+    EXPECT_TRUE(Fault([&] { rows.Field(-1); }).contains("column -1"));
 
     rows.MoveNext();
     EXPECT_TRUE(rows.Eof());
-    EXPECT_EQ(Refusal([&] { rows.Field(0); }), "查询结果中没有所需的数据！");
+    EXPECT_TRUE(Fault([&] { rows.Field(0); }).contains("last row"));
 }
 
 TEST_P(DatabaseLayer, RowsAreASnapshotThatHoldsNobodyUp)
@@ -130,7 +136,7 @@ TEST_P(DatabaseLayer, CallsInOneTransactionStandOrFallTogether)
         const Note receipt(Receipt);
         receipt.Add({5});
         EXPECT_EQ(stockRowsSeenByOther(), 0);
-        EXPECT_EQ(Refusal([] { Transaction nested(*gConn); }), "上一个事务尚未结束！");
+        EXPECT_TRUE(Fault([] { Transaction nested(*gConn); }).contains("transaction"));
         receipt.Add({1e9});
         transaction.Commit();
     });
@@ -147,11 +153,12 @@ TEST_P(DatabaseLayer, AMistakenCallOrQueryFailsAndTheSessionGoesOn)
 {
     gCmd->Prepare("{CALL HwCkREC_INSERT(?,?,?)}", {"废品库", 0});
     gCmd->Execute();
+    // A call that fits no procedure is a mistake of the program, and so is executing it anyway.
     for (const QString call :
          {"{CALL HWKCREC_DELETE(?)}", "{CALL HWCKREC_DELETE(?,?)}", "{CALL HWCKREC_UPDATE(?,?,?)}"})
-        EXPECT_EQ(Refusal([&] { gCmd->Prepare(call, {1}); }), "存储过程调用不正确：" + call);
+        EXPECT_TRUE(Fault([&] { gCmd->Prepare(call, {1}); }).contains(call));
     EXPECT_TRUE(gCmd->Outputs().empty());
-    EXPECT_EQ(Refusal([] { gCmd->Execute(); }), "尚未指定存储过程！") << "the call before is not run again";
+    EXPECT_TRUE(Fault([] { gCmd->Execute(); }).contains("without a call")) << "the call before is not run again";
 
 #ifdef __SANITIZE_ADDRESS__
     // PostgreSQL's ODBC driver loses the result of a statement that it cannot prepare.

@@ -3,6 +3,10 @@
 #include "schema/version.h"
 #include "session/settings.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUuid>
+
 #include <filesystem>
 #include <future>
 

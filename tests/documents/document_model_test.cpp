@@ -521,6 +521,11 @@ TEST_P(DocumentClasses, ALineLoadedByItselfLoadsItsOwnHeader)
     ExpectLineRequery<XsSod>(SalesOrders());
     ExpectLineRequery<XsFhd>(Deliveries());
     ExpectLineRequery<CgPod>(PurchaseOrders());
+
+    // The stock notes' lines are only ever loaded with their document, so one without it is a mistake of the program.
+    const auto documentOf = [](const DocumentLine& line) { return Fault([&] { line.Header(); }); };
+    for (const QString& fault : {documentOf(KcDbd()), documentOf(KcPdd()), documentOf(KcBfd())})
+        EXPECT_TRUE(fault.contains("belongs to no document")) << fault.toStdString();
 }
 
 TEST_P(DocumentClasses, OnlyTheInsertWritesTheKind)

@@ -1,5 +1,6 @@
 // Slips in a window's table that must not compile. Built with SLIP=n, the file holds slip n in place of the working
 // line beside it; built without, it compiles with the tests, so that each slip differs from working code in one line.
+// The build finds each slip by its line "#if SLIP == n" or "#elif SLIP == n", so a new one needs only its own number.
 #include "basicdata/kh.h"
 #include "forms/document_window.h"
 #include "forms/master_form.h"

@@ -195,13 +195,14 @@ private:
     QRandomGenerator mRandom;
 };
 
-/// Messages that can only come from a fault of the program, or in the words of a library. The one about a date quotes
-/// what was typed.
+/// Messages in the words of a library rather than the program's own, and refusals that a clerk alone with a sound
+/// database never meets: a record that someone else deleted, or a stored value that cannot be read. The one about a
+/// date quotes what was typed. A fault of the program fails the test by itself.
 bool IsForProgrammers(const QString& message)
 {
     static const QRegularExpression forOperators(R"(^([\p{Han}，]+[！？]|无法识别单据日期：.*)$)");
-    static const QRegularExpression internal("列表中没有|事务|存储过程|查询结果|无法读取|已被删除|不属于");
-    return !message.contains(forOperators) || message.contains(internal);
+    static const QRegularExpression notMetAlone("已被删除|无法读取");
+    return !message.contains(forOperators) || message.contains(notMetAlone);
 }
 
 class RandomInput : public OnBothDatabases {};

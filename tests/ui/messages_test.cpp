@@ -3,6 +3,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTest>

@@ -1,11 +1,14 @@
 #include "base/date_text.h"
+#include "db/transaction.h"
 #include "support/query_log.h"
 #include "windows/document_windows.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 
 namespace tamvo::test {
@@ -115,6 +118,14 @@ TEST_P(EveryStoringWindow, AFailedSaveStoresNothingKeepsTheTypingAndCanBeRepeate
     EXPECT_EQ(shown, InternalFault);
     expectNothingHappened();
     database.Repair();
+
+    // So is a transaction that the program has left open, inside which the save cannot begin its own.
+    {
+        const Transaction leftOpen(*JxcDb::gConn);
+        EXPECT_THAT(InternalFaults([&] { shown = clerk.Save(); }), ElementsAre(HasSubstr("transaction")));
+        EXPECT_EQ(shown, InternalFault);
+    }
+    expectNothingHappened();
 
     EXPECT_EQ(clerk.Save(), "");
     EXPECT_EQ(Clerk::Rows(clerk.List()), Table{typed});

@@ -1,6 +1,7 @@
 #include "support/clerk.h"
 #include "support/test_database.h"
 
+#include <QApplication>
 #include <QClipboard>
 
 namespace tamvo::test {
