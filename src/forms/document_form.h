@@ -12,7 +12,8 @@ namespace tamvo {
 class DocumentForm : public ListForm {
 protected:
     template <class Header>
-    explicit DocumentForm(const DocumentWindow<Header>& window) : DocumentForm(Widened(window))
+    explicit DocumentForm(const DocumentWindow<Header>& window)
+        : DocumentForm(Widened<DocumentWindow<DocumentHeader>>(window))
     {}
 
 private:
