@@ -38,6 +38,8 @@ struct MasterWindow {
 
 /// The list-and-edit window of one kind of master record.
 class MasterForm : public ListForm {
+    Q_OBJECT
+
 protected:
     template <class Master>
     explicit MasterForm(const MasterWindow<Master>& window) : MasterForm(Widened<MasterWindow<MasterRecord>>(window))

@@ -11,6 +11,7 @@ namespace {
 /// Sees every key before the widget that has the focus. Access keys and shortcuts have had their turn by then, so an
 /// Alt+letter that still arrives is one that nothing answers.
 class AltLetterFilter : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -38,3 +39,5 @@ void KeepAltLettersFromTyping(QApplication& application)
 }
 
 } // namespace tamvo
+
+#include "alt_letters.moc"

@@ -12,6 +12,7 @@ namespace tamvo {
 /// The calendar that a date field opens below itself: a heading that names the month as "2026年12月", and its days.
 /// The arrow keys move the day, Enter or a click takes it, and Esc closes the calendar without taking any.
 class CalendarPopup : public QFrame {
+    Q_OBJECT
 public:
     explicit CalendarPopup(QWidget& field);
 

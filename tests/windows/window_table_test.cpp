@@ -13,12 +13,16 @@ namespace {
 using enum Typing;
 
 class ScrapWindow : public DocumentForm {
+    Q_OBJECT
+
 public:
     explicit ScrapWindow(const DocumentWindow<KcBfdh>& table) : DocumentForm(table) {}
     void Form_Load() override {}
 };
 
 class GoodsWindow : public MasterForm {
+    Q_OBJECT
+
 public:
     explicit GoodsWindow(const MasterWindow<Hwbm>& table) : MasterForm(table) {}
 };
@@ -203,3 +207,5 @@ TEST(WindowTable, EachMemberReachesTheTableOfTheFormThatKnowsTheRecordsByTheirBa
 
 } // namespace
 } // namespace tamvo::test
+
+#include "window_table_test.moc"
