@@ -18,22 +18,22 @@ To Widened(const From& from);
 namespace widening {
 
 template <class To, class From>
-constexpr bool SameTemplate = false;
+struct SameTemplate : std::false_type {};
 
 template <template <class> class Kind, class To, class From>
-constexpr bool SameTemplate<Kind<To>, Kind<From>> = true;
+struct SameTemplate<Kind<To>, Kind<From>> : std::true_type {};
 
 template <class Type>
-constexpr bool IsOptional = false;
+struct IsOptional : std::false_type {};
 
 template <class Type>
-constexpr bool IsOptional<std::optional<Type>> = true;
+struct IsOptional<std::optional<Type>> : std::true_type {};
 
 template <class Type>
-constexpr bool IsVector = false;
+struct IsVector : std::false_type {};
 
 template <class Type>
-constexpr bool IsVector<std::vector<Type>> = true;
+struct IsVector<std::vector<Type>> : std::true_type {};
 
 /// Whether `Widened<To>` takes a `From`: a value that the form takes as it is, a property or a collection that casts
 /// down to the table's class, each element of an optional or a vector, or a table or a row of the same template.
@@ -42,10 +42,11 @@ constexpr bool Widens()
 {
     if constexpr (std::same_as<To, From> || std::constructible_from<To, const From&>)
         return true;
-    else if constexpr ((IsOptional<To> && IsOptional<From>) || (IsVector<To> && IsVector<From>))
+    else if constexpr ((IsOptional<To>::value && IsOptional<From>::value) ||
+                       (IsVector<To>::value && IsVector<From>::value))
         return Widens<typename To::value_type, typename From::value_type>();
     else
-        return SameTemplate<To, From> && std::is_aggregate_v<To> && std::is_aggregate_v<From>;
+        return SameTemplate<To, From>::value && std::is_aggregate_v<To> && std::is_aggregate_v<From>;
 }
 
 template <class To, class From>
@@ -148,11 +149,11 @@ To Widened(const From& from)
         return from;
     } else if constexpr (std::constructible_from<To, const From&>) {
         return To(from);
-    } else if constexpr (widening::IsOptional<To>) {
+    } else if constexpr (widening::IsOptional<To>::value) {
         if (!from)
             return std::nullopt;
         return Widened<typename To::value_type>(*from);
-    } else if constexpr (widening::IsVector<To>) {
+    } else if constexpr (widening::IsVector<To>::value) {
         To to;
         to.reserve(from.size());
         for (const auto& element : from)
