@@ -2,7 +2,9 @@
 
 #include "records/binding.h"
 
+#include <concepts>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -99,7 +101,7 @@ To MemberWise(const From& from)
     const auto widen = [](const auto&... members) {
         return To{Member<std::remove_cvref_t<decltype(members)>>{members}...};
     };
-    // A structured binding takes as many names as the aggregate has members.
+    // A binding compiles only with as many names as the aggregate has members, so a miscount cannot drop one.
     if constexpr (count == 1) {
         const auto& [a] = from;
         return widen(a);
