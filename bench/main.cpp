@@ -37,7 +37,10 @@ constexpr int QuickRounds = 201;
 constexpr int WindowRounds = 7;
 
 /// A message box would wait for an answer for ever.
-struct FailOnMessage : QObject {
+class FailOnMessage : public QObject {
+    Q_OBJECT
+
+public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (const auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr) {
@@ -198,3 +201,5 @@ try {
     std::fprintf(stderr, "The benchmark failed: %s\n", error.what());
     return EXIT_FAILURE;
 }
+
+#include "main.moc"

@@ -19,7 +19,10 @@ double MedianOf(std::vector<double> figures)
     return figures.at(figures.size() / 2);
 }
 
-struct PaintWatch : QObject {
+class PaintWatch : public QObject {
+    Q_OBJECT
+
+public:
     bool painted = false;
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
@@ -90,3 +93,5 @@ void Require(bool condition, const char* otherwise)
 }
 
 } // namespace tamvo::bench
+
+#include "measuring.moc"

@@ -10,9 +10,12 @@ namespace tamvo {
 /// The list-and-edit window of one kind of document: the list, the header's fields and buttons, and the line grid,
 /// whose last row is always the empty entry row.
 class DocumentForm : public ListForm {
+    Q_OBJECT
+
 protected:
     template <class Header>
-    explicit DocumentForm(const DocumentWindow<Header>& window) : DocumentForm(Widened(window))
+    explicit DocumentForm(const DocumentWindow<Header>& window)
+        : DocumentForm(Widened<DocumentWindow<DocumentHeader>>(window))
     {}
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/document_line.h"
-#include "records/binding.h"
+#include "records/widened.h"
 #include "ui/twips.h"
 
 #include <optional>
@@ -75,41 +75,6 @@ struct DocumentWindow {
     NumberSyntax numbers;
     std::vector<LineColumn<Line>> columns;
 };
-
-/// The same table for the shared form, which knows the header and the lines by their base classes.
-template <class Base, class Header>
-HeaderField<Base> Widened(const HeaderField<Header>& field)
-{
-    return {field.caption, field.key, Shows<Base>(field.shows), Feeds<Base>(field.feeds)};
-}
-
-template <class Header>
-DocumentWindow<DocumentHeader> Widened(const DocumentWindow<Header>& window)
-{
-    std::optional<HeaderChoice<DocumentHeader>> choice;
-    if (const auto& given = window.choice)
-        choice = {Widened<DocumentHeader>(given->field),
-                  given->label,
-                  given->top,
-                  given->query,
-                  given->identityColumn,
-                  given->appliedOnLeaving};
-    std::vector<LineColumn<DocumentLine>> columns;
-    for (const auto& column : window.columns)
-        columns.push_back({column.key, Shows<DocumentLine>(column.shows), Feeds<DocumentLine>(column.feeds),
-                           column.typing, column.followers});
-    return {window.name,
-            window.caption,
-            window.layout,
-            RecordSource<DocumentHeader>(window.source),
-            window.listFormat,
-            Widened<DocumentHeader>(window.number),
-            Widened<DocumentHeader>(window.date),
-            std::move(choice),
-            window.lineFormat,
-            window.numbers,
-            std::move(columns)};
-}
 
 /// What sets a delivery or receipt window apart from its twin for returns.
 struct TwinWindow {

@@ -12,6 +12,8 @@ namespace {
 /// A combo box's list, read only, handed to the box whole: adding many items one by one would have the box take
 /// note of each of them.
 class ComboItems : public QAbstractListModel {
+    Q_OBJECT
+
 public:
     ComboItems(std::vector<QString> texts, std::vector<int> identities, QObject* parent)
         : QAbstractListModel(parent), mTexts(std::move(texts)), mIdentities(std::move(identities))
@@ -66,3 +68,5 @@ void FillCombo(QComboBox& combo, const QString& query, const QString& identityCo
 }
 
 } // namespace tamvo::Public
+
+#include "fill_combo.moc"

@@ -11,6 +11,8 @@ namespace tamvo {
 /// What the sixteen function windows have in common: they load when they open, keep their proportions, and are
 /// destroyed with all that they hold when they close.
 class FunctionForm : public QWidget {
+    Q_OBJECT
+
 public:
     /// Loads the window and shows it, with what it could load.
     void Open();

@@ -9,6 +9,8 @@ namespace tamvo {
 /// A window that lists the records of a collection and edits one at a time: what the master form and the document form
 /// have in common. Its current record is none, a new one that has no row yet, or the record of the list's current row.
 class ListForm : public FunctionForm {
+    Q_OBJECT
+
 protected:
     ListForm(const char* name, const char* caption, Extent clientArea, RecordSource<Record> source);
 

@@ -2,6 +2,7 @@
 
 #include "forms/list_form.h"
 #include "records/master_record.h"
+#include "records/widened.h"
 
 #include <array>
 
@@ -35,24 +36,13 @@ struct MasterWindow {
     QStringList tabOrder;
 };
 
-/// The same table for the shared form, which knows the records by their base class.
-template <class Master>
-MasterWindow<MasterRecord> Widened(const MasterWindow<Master>& window)
-{
-    std::vector<MasterField<MasterRecord>> fields;
-    for (const auto& field : window.fields)
-        fields.push_back({field.index, field.caption, field.label, field.box, Shows<MasterRecord>(field.shows),
-                          Feeds<MasterRecord>(field.feeds)});
-    return {window.name,          window.caption, window.clientArea, RecordSource<MasterRecord>(window.source),
-            window.listFormat,    window.list,    window.frame,      std::move(fields),
-            window.disabledCheck, window.buttons, window.tabOrder};
-}
-
 /// The list-and-edit window of one kind of master record.
 class MasterForm : public ListForm {
+    Q_OBJECT
+
 protected:
     template <class Master>
-    explicit MasterForm(const MasterWindow<Master>& window) : MasterForm(Widened(window))
+    explicit MasterForm(const MasterWindow<Master>& window) : MasterForm(Widened<MasterWindow<MasterRecord>>(window))
     {}
 
 private:

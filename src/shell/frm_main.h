@@ -10,6 +10,8 @@ class PictureBox;
 
 /// The main window: a banner, the categories on the left, their functions on the right, and four menus.
 class frmMain : public QMainWindow {
+    Q_OBJECT
+
 public:
     /// `pictureFolder` holds the category and function pictures and the cursor.
     frmMain(FunctionWindows windows, QString pictureFolder);

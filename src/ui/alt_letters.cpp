@@ -24,6 +24,7 @@ bool IsCommandLetter(const QKeyEvent& key)
 /// command letter that still arrives is one that they do not answer. The widget gets the key without its character:
 /// its own keys, such as copy, paste, select all and undo, go by the key and still work, and nothing is typed.
 class CommandLetterFilter : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -56,3 +57,5 @@ void KeepAltLettersFromTyping(QApplication& application)
 }
 
 } // namespace tamvo
+
+#include "alt_letters.moc"

@@ -13,6 +13,7 @@ namespace tamvo {
 /// The arrow keys move the day, Enter or a click takes it, and Esc closes the calendar without taking any. The second
 /// click of a double click on a day goes nowhere.
 class CalendarPopup : public QFrame {
+    Q_OBJECT
 public:
     explicit CalendarPopup(QWidget& field);
 

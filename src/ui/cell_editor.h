@@ -7,6 +7,8 @@ namespace tamvo {
 /// The text box that lies over the cell being edited. The grid keeps the focus and passes the keys on, because moving
 /// the focus would make an input method give up the word that it has begun.
 class CellEditor : public TextBox {
+    Q_OBJECT
+
 public:
     CellEditor(QWidget& grid, QWidget* parent);
 

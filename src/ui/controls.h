@@ -29,12 +29,16 @@ QLabel* PlaceLabel(QWidget* parent, int index, Box box, const QString& caption);
 void FitLabel(QLabel& label, Box box);
 
 class Frame : public QFrame {
+    Q_OBJECT
+
 public:
     explicit Frame(QWidget* parent);
 };
 
 /// A text box of one line, without a length limit.
 class TextBox : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit TextBox(QWidget* parent);
 
@@ -47,6 +51,8 @@ private:
 
 /// A button leaves the focus where it is when it is clicked, and acts on its access key without delay.
 class Button : public QPushButton {
+    Q_OBJECT
+
 public:
     Button(const QString& caption, QWidget* parent);
 
@@ -57,6 +63,8 @@ protected:
 /// A drop-down list whose text can also be typed, and stays exactly as typed. The list opens as wide as its longest
 /// item, where the screen has room for that.
 class ComboBox : public QComboBox {
+    Q_OBJECT
+
 public:
     explicit ComboBox(QWidget* parent);
 

@@ -10,6 +10,7 @@ class CalendarPopup;
 /// 20240229, and it stays exactly as typed. Beside it is a calendar, which the arrow, Alt+Down and F4 open. Up and
 /// Down step the year, the month or the day under the caret. It starts at today.
 class DatePicker : public TextBox {
+    Q_OBJECT
 public:
     explicit DatePicker(QWidget* parent);
 

@@ -12,6 +12,8 @@ class CellEditor;
 
 /// The grid of every window. Row 0 holds the captions and column 0 is blank, so the cells count from 1.
 class Grid : public QTableView {
+    Q_OBJECT
+
 public:
     /// `format` is a text such as "|<名称|>数量". The grid starts as a read-only list that selects whole rows.
     Grid(const QString& format, QWidget* parent);

@@ -14,6 +14,8 @@ struct GridRow {
 
 /// The texts behind a grid. Here rows and columns count from 0, without the caption row and the blank column.
 class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     /// `format` is a text such as "|<名称|>数量": a blank column, then the captions, aligned left or right.
     explicit GridModel(const QString& format);

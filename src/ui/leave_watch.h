@@ -9,6 +9,8 @@ namespace tamvo {
 /// Runs a handler each time the focus leaves a control for another control of the same window. Opening the control's
 /// list or menu, switching windows and showing a message are not a leaving.
 class LeaveWatch : public QObject {
+    Q_OBJECT
+
 public:
     LeaveWatch(QWidget& control, Handler onLeave);
 

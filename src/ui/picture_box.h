@@ -8,6 +8,8 @@ namespace tamvo {
 
 /// A borderless box that shows a picture from its top left corner, on a colour of its own where it has one.
 class PictureBox : public QWidget {
+    Q_OBJECT
+
 public:
     using QWidget::QWidget;
 

@@ -5,32 +5,50 @@
 namespace tamvo {
 
 /// 货物资料: goods.
-struct frmHwbm : MasterForm {
+class frmHwbm : public MasterForm {
+    Q_OBJECT
+
+public:
     frmHwbm();
 };
 
 /// 仓库资料: warehouses.
-struct frmHwCk : MasterForm {
+class frmHwCk : public MasterForm {
+    Q_OBJECT
+
+public:
     frmHwCk();
 };
 
 /// 货物盘点差异原因: reasons for count differences.
-struct frmHwPdRc : MasterForm {
+class frmHwPdRc : public MasterForm {
+    Q_OBJECT
+
+public:
     frmHwPdRc();
 };
 
 /// 货物报废原因: reasons for scrapping.
-struct frmHwBfrc : MasterForm {
+class frmHwBfrc : public MasterForm {
+    Q_OBJECT
+
+public:
     frmHwBfrc();
 };
 
 /// 销售客户: customers.
-struct frmXsKh : MasterForm {
+class frmXsKh : public MasterForm {
+    Q_OBJECT
+
+public:
     frmXsKh();
 };
 
 /// 采购供应商: suppliers.
-struct frmCgGys : MasterForm {
+class frmCgGys : public MasterForm {
+    Q_OBJECT
+
+public:
     frmCgGys();
 };
 

@@ -8,6 +8,8 @@ namespace tamvo {
 
 /// 货物库存查询: the stock of goods in each warehouse. It only reads.
 class frmHwKcQuery : public FunctionForm {
+    Q_OBJECT
+
 public:
     frmHwKcQuery();
 

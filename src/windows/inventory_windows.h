@@ -5,17 +5,26 @@
 namespace tamvo {
 
 /// 库存调拨单: stock transfer notes.
-struct frmKcDbd : DocumentForm {
+class frmKcDbd : public DocumentForm {
+    Q_OBJECT
+
+public:
     frmKcDbd();
 };
 
 /// 库存盘点单: stock count notes.
-struct frmKcPdd : DocumentForm {
+class frmKcPdd : public DocumentForm {
+    Q_OBJECT
+
+public:
     frmKcPdd();
 };
 
 /// 库存报废单: stock scrap notes.
-struct frmKcbfd : DocumentForm {
+class frmKcbfd : public DocumentForm {
+    Q_OBJECT
+
+public:
     frmKcbfd();
 };
 

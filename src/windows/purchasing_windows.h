@@ -5,17 +5,26 @@
 namespace tamvo {
 
 /// 采购订单: purchase orders.
-struct frmCgPod : DocumentForm {
+class frmCgPod : public DocumentForm {
+    Q_OBJECT
+
+public:
     frmCgPod();
 };
 
 /// 采购收货单: purchase receipt notes.
-struct frmCgShd : DocumentForm {
+class frmCgShd : public DocumentForm {
+    Q_OBJECT
+
+public:
     frmCgShd();
 };
 
 /// 采购退货单: purchase return notes.
-struct frmCgThd : DocumentForm {
+class frmCgThd : public DocumentForm {
+    Q_OBJECT
+
+public:
     frmCgThd();
 };
 

@@ -5,17 +5,26 @@
 namespace tamvo {
 
 /// 销售订单: sales orders.
-struct frmXsSod : DocumentForm {
+class frmXsSod : public DocumentForm {
+    Q_OBJECT
+
+public:
     frmXsSod();
 };
 
 /// 销售发货单: sales delivery notes.
-struct frmXsFhd : DocumentForm {
+class frmXsFhd : public DocumentForm {
+    Q_OBJECT
+
+public:
     frmXsFhd();
 };
 
 /// 销售退货单: sales return notes.
-struct frmXsThd : DocumentForm {
+class frmXsThd : public DocumentForm {
+    Q_OBJECT
+
+public:
     frmXsThd();
 };
 

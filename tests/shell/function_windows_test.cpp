@@ -1,6 +1,7 @@
 #include "forms/resize_form.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
+#include "ui/date_picker.h"
 #include "windows/all_windows.h"
 
 #include <QHeaderView>
@@ -51,6 +52,31 @@ TEST(EveryWindow, OpensOnTheScreenWithNoCaptionClippedOrCovered)
     for (const auto& [tag, create] : AllWindows()) {
         clerk.Open(tag);
         check();
+        clerk.Close();
+    }
+}
+
+TEST(EveryWindow, GoesByItsOwnClassAndFindsItsControlsByTheirs)
+{
+    const TestDatabase database;
+    Clerk clerk;
+    const auto names = [](const auto& controls) {
+        QStringList all;
+        for (const QObject* control : controls)
+            all << control->objectName();
+        all.sort();
+        return all;
+    };
+    for (const auto& [tag, create] : AllWindows()) {
+        SCOPED_TRACE(tag.toStdString());
+        clerk.Open(tag);
+        const QWidget& window = clerk.Window();
+        EXPECT_EQ(QString(window.metaObject()->className()).toUpper(), "TAMVO::" + tag);
+        // The calendar of a date picker holds a table view of Qt's own, and a window has text boxes besides its date.
+        EXPECT_EQ(names(window.findChildren<Grid*>()),
+                  names(window.findChildren<QWidget*>(QRegularExpression("^Flex"))));
+        EXPECT_EQ(names(window.findChildren<DatePicker*>()),
+                  names(window.findChildren<QWidget*>(QRegularExpression("^Dtp"))));
         clerk.Close();
     }
 }

@@ -11,6 +11,8 @@ namespace tamvo::test {
 /// Works the real windows with keys and clicks. She answers every message box and keeps its text; one that the test
 /// has not asked about by the end fails it. Controls go by their names, such as "Text(0)".
 class Clerk : public QObject {
+    Q_OBJECT
+
 public:
     explicit Clerk(const QString& pictureFolder = TAMVO_BUILD_DIR "/bin/PIC");
     ~Clerk() override;

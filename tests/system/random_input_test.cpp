@@ -39,6 +39,8 @@ const QStringList SensibleDates{"2024-02-29", "20251231", "2026-1-5", "2026/03/1
 
 /// A clerk who does anything at all, and between times enough sensible work for records to be stored and changed.
 class Monkey : public Clerk {
+    Q_OBJECT
+
 public:
     explicit Monkey(quint32 seed) : mRandom(seed) {}
 
@@ -242,3 +244,5 @@ TEST_P(RandomInput, LeavesTheBooksInOrder)
 
 } // namespace
 } // namespace tamvo::test
+
+#include "random_input_test.moc"

@@ -48,6 +48,8 @@ struct Workstation : Child {
 
 /// A clerk who has typed a delivery note of two lines and not yet saved it.
 class ClerkWithNote : public Clerk {
+    Q_OBJECT
+
 public:
     ClerkWithNote()
     {
@@ -256,3 +258,5 @@ TEST_F(StoppedServer, BeforeTheCommit)
 
 } // namespace
 } // namespace tamvo::test
+
+#include "survival_test.moc"

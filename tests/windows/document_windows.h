@@ -69,6 +69,8 @@ struct CaseAndEngineName {
 
 /// A clerk who knows what to type into each document window. She starts by seeding the basic data.
 class DocumentClerk : public Clerk {
+    Q_OBJECT
+
 public:
     DocumentClerk() { SeedBasicData(); }
 

@@ -2,6 +2,7 @@
 #include "forms/document_form.h"
 #include "forms/master_form.h"
 #include "inventory/kc_bfd.h"
+#include "sales/xs_fhd.h"
 #include "support/clerk.h"
 
 #include <gtest/gtest-spi.h>
@@ -12,12 +13,16 @@ namespace {
 using enum Typing;
 
 class ScrapWindow : public DocumentForm {
+    Q_OBJECT
+
 public:
     explicit ScrapWindow(const DocumentWindow<KcBfdh>& table) : DocumentForm(table) {}
     void Form_Load() override {}
 };
 
 class GoodsWindow : public MasterForm {
+    Q_OBJECT
+
 public:
     explicit GoodsWindow(const MasterWindow<Hwbm>& table) : MasterForm(table) {}
 };
@@ -138,5 +143,69 @@ TEST(WindowTable, ASlipReachesTheOperatorAsOneSentenceAndFailsTheTest)
     EXPECT_THAT(failures.GetTestPartResult(0).message(), testing::HasSubstr("frmGoodsTable has no control Text(2)"));
 }
 
+/// A member of each kind that a window's table has, as a table would have them after gaining one.
+template <class Header>
+struct ProbeTable {
+    const char* name;
+    RecordSource<Header> source;
+    HeaderField<Header> date;
+    std::optional<HeaderChoice<Header>> choice;
+    std::optional<HeaderChoice<Header>> noChoice;
+    std::vector<LineColumn<typename Header::Line>> columns;
+};
+
+TEST(WindowTable, EachMemberReachesTheTableOfTheFormThatKnowsTheRecordsByTheirBase)
+{
+    // clang-format off
+    const ProbeTable<XsFhdh> typed{
+        .name = "frmProbe",
+        .source = KindOf<XsFhdhs>(" XSFHDHTYPE=2 ", &XsFhdh::SetXsFhdhType, 2),
+        .date = {"退货日期:", "XSFHDHDAT", &XsFhdh::XsFhdhDat, &XsFhdh::SetXsFhdhDat},
+        .choice = HeaderChoice<XsFhdh>{
+            .field = {"客户:", "XSFHDH_KHCODE", &PartnerHeader::PartnerCode, &XsFhdh::SetXsFhdh_KhCode},
+            .label = {660, 1185, 525, 195}, .top = 1140, .query = "SELECT KHCODE,KHNO FROM KHREC",
+            .identityColumn = "KHNO", .appliedOnLeaving = true},
+        .columns = {
+            {"XSFHDPRICE", &XsFhd::XsFhdPrice, &XsFhd::SetXsFhdPrice, OnLine, {"XSFHDAMT"}},
+            {"XSFHDAMT",   &XsFhd::XsFhdAmt}},
+    };
+    // clang-format on
+    const auto widened = Widened<ProbeTable<DocumentHeader>>(typed);
+
+    EXPECT_STREQ(widened.name, "frmProbe");
+    EXPECT_EQ(widened.source.records, typed.source.records);
+    XsFhdh note;
+    widened.source.setKind(note);
+    EXPECT_EQ(note.XsFhdhType(), 2);
+    EXPECT_STREQ(widened.date.caption, "退货日期:");
+    EXPECT_STREQ(widened.date.key, "XSFHDHDAT");
+    widened.date.feeds(note, " 2024-02-29 ");
+    EXPECT_EQ(widened.date.shows(note), "2024-02-29");
+
+    ASSERT_TRUE(widened.choice);
+    const auto& choice = *widened.choice;
+    EXPECT_STREQ(choice.field.key, "XSFHDH_KHCODE");
+    EXPECT_TRUE(choice.field.feeds);
+    EXPECT_EQ(choice.label.Pixels(), QRect(44, 79, 35, 13));
+    EXPECT_EQ(choice.top, 1140);
+    EXPECT_STREQ(choice.query, "SELECT KHCODE,KHNO FROM KHREC");
+    EXPECT_STREQ(choice.identityColumn, "KHNO");
+    EXPECT_TRUE(choice.appliedOnLeaving);
+    EXPECT_FALSE(widened.noChoice);
+
+    ASSERT_EQ(widened.columns.size(), 2);
+    const auto& [price, amount] = std::tie(widened.columns[0], widened.columns[1]);
+    XsFhd line;
+    price.feeds(line, "12.5", NumberSyntax::Decimal);
+    EXPECT_EQ(price.shows(line), "12.5");
+    EXPECT_EQ(price.typing, OnLine);
+    EXPECT_EQ(price.followers, QStringList{"XSFHDAMT"});
+    EXPECT_STREQ(amount.key, "XSFHDAMT");
+    EXPECT_FALSE(amount.feeds);
+    EXPECT_EQ(amount.typing, Never);
+}
+
 } // namespace
 } // namespace tamvo::test
+
+#include "window_table_test.moc"
