@@ -64,6 +64,18 @@ double ReadSixDecimals(QStringView number)
     return rounded == 0 ? 0 : rounded; // no "-0" for a figure that rounds away
 }
 
+/// The text with each full-width digit, point, minus and plus made the ASCII character that it stands for.
+QString AsciiFigures(QString text)
+{
+    constexpr char16_t fullWidthOffset = u'\uFF10' - u'0'; // the same for each of these forms
+    for (QChar& each : text) {
+        const char16_t code = each.unicode();
+        if ((code >= u'\uFF10' && code <= u'\uFF19') || code == u'\uFF0E' || code == u'\uFF0D' || code == u'\uFF0B')
+            each = QChar(static_cast<char16_t>(code - fullWidthOffset));
+    }
+    return text;
+}
+
 double ReadDecimal(const QString& text)
 {
     static const QRegularExpression decimal(R"(^[ \t]*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))");
@@ -92,7 +104,8 @@ double ReadLeniently(QString text)
 
 double ReadNumber(const QString& text, NumberSyntax syntax)
 {
-    return Finite(syntax == NumberSyntax::Decimal ? ReadDecimal(text) : ReadLeniently(text));
+    const QString figure = AsciiFigures(text);
+    return Finite(syntax == NumberSyntax::Decimal ? ReadDecimal(figure) : ReadLeniently(figure));
 }
 
 QString NumberToText(double number)

@@ -5,7 +5,8 @@
 namespace tamvo {
 
 /// How a cell is read as a number. Either way the first character that does not belong to the number ends it, a comma
-/// too, and a text that does not begin with a number reads as 0.
+/// too, and a text that does not begin with a number reads as 0. The full-width digits, point, minus and plus that an
+/// input method types in its full-width mode are the same figure to the clerk, and read as their ASCII forms.
 enum class NumberSyntax {
     Decimal, ///< leading blanks, a sign, digits, a point, an exponent
     Lenient, ///< the same, with blanks, tabs and line feeds ignored anywhere; &H is hexadecimal and &O octal
