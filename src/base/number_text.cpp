@@ -76,11 +76,18 @@ QString AsciiFigures(QString text)
     return text;
 }
 
-double ReadDecimal(const QString& text)
+bool IsBlank(const QString& text)
+{
+    return std::ranges::all_of(text, [](QChar each) { return each == u' ' || each == u'\t' || each == u'\n'; });
+}
+
+std::optional<double> ReadDecimal(const QString& text)
 {
     static const QRegularExpression decimal(R"(^[ \t]*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))");
     const QString number = decimal.match(text).captured(1);
-    return number.isEmpty() ? 0 : ReadSixDecimals(number);
+    if (number.isEmpty())
+        return std::nullopt;
+    return ReadSixDecimals(number);
 }
 
 double ReadDigits(const QString& digits, int base)
@@ -90,7 +97,7 @@ double ReadDigits(const QString& digits, int base)
     });
 }
 
-double ReadLeniently(QString text)
+std::optional<double> ReadLeniently(QString text)
 {
     static const QRegularExpression hexOrOctal("^&(?:[Hh]([0-9A-Fa-f]+)|[Oo]([0-7]+))");
     text.remove(' ').remove('\t').remove('\n');
@@ -102,10 +109,15 @@ double ReadLeniently(QString text)
 
 } // namespace
 
-double ReadNumber(const QString& text, NumberSyntax syntax)
+std::optional<double> ReadNumber(const QString& text, NumberSyntax syntax)
 {
     const QString figure = AsciiFigures(text);
-    return Finite(syntax == NumberSyntax::Decimal ? ReadDecimal(figure) : ReadLeniently(figure));
+    if (IsBlank(figure))
+        return 0;
+    const std::optional<double> number = syntax == NumberSyntax::Decimal ? ReadDecimal(figure) : ReadLeniently(figure);
+    if (!number)
+        return std::nullopt;
+    return Finite(*number);
 }
 
 QString NumberToText(double number)

@@ -195,11 +195,12 @@ private:
     QRandomGenerator mRandom;
 };
 
-/// Messages that can only come from a fault of the program, or in the words of a library. The one about a date quotes
-/// what was typed.
+/// Messages that can only come from a fault of the program, or in the words of a library. Those about a date and about
+/// a figure's cell quote what was typed, line feeds too.
 bool IsForProgrammers(const QString& message)
 {
-    static const QRegularExpression forOperators(R"(^([\p{Han}，]+[！？]|无法识别单据日期：.*)$)");
+    static const QRegularExpression forOperators(
+        R"((?s)^([\p{Han}，]+[！？]|(无法识别单据日期|\p{Han}+不是数字)：.*)$)");
     static const QRegularExpression internal("列表中没有|事务|存储过程|查询结果|无法读取|已被删除|不属于");
     return !message.contains(forOperators) || message.contains(internal);
 }

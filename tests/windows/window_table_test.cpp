@@ -3,6 +3,7 @@
 #include "forms/master_form.h"
 #include "inventory/kc_bfd.h"
 #include "support/clerk.h"
+#include "windows/figure_cells.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -40,7 +41,7 @@ DocumentWindow<KcBfdh> ScrapTable()
         .columns = {
             {"KCBFD_HWBMCODE", &KcBfd::GoodsCode, &KcBfd::SetKcBfd_HwBmCode, AddsLine, {"KCBFD_HWBMMC"}},
             {"KCBFD_HWBMMC",   &KcBfd::GoodsName},
-            {"KCBFDQTY",       &KcBfd::KcBfdQty,  &KcBfd::SetKcBfdQty,       OnLine}},
+            {"KCBFDQTY",       &KcBfd::KcBfdQty,  {&KcBfd::SetKcBfdQty, ScrappedQtyIsNoNumber}, OnLine}},
     };
 }
 
