@@ -64,11 +64,30 @@ double ReadSixDecimals(QStringView number)
     return rounded == 0 ? 0 : rounded; // no "-0" for a figure that rounds away
 }
 
-double ReadDecimal(const QString& text)
+/// The text with each full-width digit, point, minus and plus made the ASCII character that it stands for.
+QString AsciiFigures(QString text)
+{
+    constexpr char16_t fullWidthOffset = u'\uFF10' - u'0'; // the same for each of these forms
+    for (QChar& each : text) {
+        const char16_t code = each.unicode();
+        if ((code >= u'\uFF10' && code <= u'\uFF19') || code == u'\uFF0E' || code == u'\uFF0D' || code == u'\uFF0B')
+            each = QChar(static_cast<char16_t>(code - fullWidthOffset));
+    }
+    return text;
+}
+
+bool IsBlank(const QString& text)
+{
+    return std::ranges::all_of(text, [](QChar each) { return each == u' ' || each == u'\t' || each == u'\n'; });
+}
+
+std::optional<double> ReadDecimal(const QString& text)
 {
     static const QRegularExpression decimal(R"(^[ \t]*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))");
     const QString number = decimal.match(text).captured(1);
-    return number.isEmpty() ? 0 : ReadSixDecimals(number);
+    if (number.isEmpty())
+        return std::nullopt;
+    return ReadSixDecimals(number);
 }
 
 double ReadDigits(const QString& digits, int base)
@@ -78,7 +97,7 @@ double ReadDigits(const QString& digits, int base)
     });
 }
 
-double ReadLeniently(QString text)
+std::optional<double> ReadLeniently(QString text)
 {
     static const QRegularExpression hexOrOctal("^&(?:[Hh]([0-9A-Fa-f]+)|[Oo]([0-7]+))");
     text.remove(' ').remove('\t').remove('\n');
@@ -90,9 +109,15 @@ double ReadLeniently(QString text)
 
 } // namespace
 
-double ReadNumber(const QString& text, NumberSyntax syntax)
+std::optional<double> ReadNumber(const QString& text, NumberSyntax syntax)
 {
-    return Finite(syntax == NumberSyntax::Decimal ? ReadDecimal(text) : ReadLeniently(text));
+    const QString figure = AsciiFigures(text);
+    if (IsBlank(figure))
+        return 0;
+    const std::optional<double> number = syntax == NumberSyntax::Decimal ? ReadDecimal(figure) : ReadLeniently(figure);
+    if (!number)
+        return std::nullopt;
+    return Finite(*number);
 }
 
 QString NumberToText(double number)

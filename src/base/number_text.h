@@ -2,17 +2,22 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tamvo {
 
 /// How a cell is read as a number. Either way the first character that does not belong to the number ends it, a comma
-/// too, and a text that does not begin with a number reads as 0.
+/// too. The full-width digits, point, minus and plus that an input method types in its full-width mode are the same
+/// figure to the clerk, and read as their ASCII forms.
 enum class NumberSyntax {
     Decimal, ///< leading blanks, a sign, digits, a point, an exponent
     Lenient, ///< the same, with blanks, tabs and line feeds ignored anywhere; &H is hexadecimal and &O octal
 };
 
-/// The number, its decimal digits rounded half away from zero to six decimals: the figure that the database stores.
-double ReadNumber(const QString& text, NumberSyntax syntax);
+/// The number that a typed text begins with, its decimal digits rounded half away from zero to six decimals: the figure
+/// that the database stores. A text of nothing but blanks reads as 0; one that begins with no number has none, for
+/// reading it as 0 would store a figure that the clerk never typed.
+std::optional<double> ReadNumber(const QString& text, NumberSyntax syntax);
 
 /// Plain decimal text of up to 15 significant digits: no exponent, no grouping, no trailing zeros, no "-0".
 QString NumberToText(double number);

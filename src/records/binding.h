@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/app_error.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "records/collection.h"
@@ -58,6 +59,10 @@ private:
 };
 
 /// A setter, fed with what a box or a cell holds: trimmed for a text, read as a number for a number.
+///
+/// A figure's setter comes with the refusal of a text that begins with no number, such as the Chinese words that an
+/// input method gives with pinyin left on: the refusal's first words name the cell by its caption, and the text
+/// follows them. Read as 0, the text would set a counted stock to 0 while the cell still showed it.
 template <class Owner>
 class Feeds {
 public:
@@ -69,9 +74,12 @@ public:
     {}
 
     template <BaseOf<Owner> Base>
-    Feeds(void (Base::*setter)(double))
-        : mFeed([setter](Owner& record, const QString& text, NumberSyntax syntax) {
-              (record.*setter)(ReadNumber(text, syntax));
+    Feeds(void (Base::*setter)(double), const char* notANumber)
+        : mFeed([setter, notANumber](Owner& record, const QString& text, NumberSyntax syntax) {
+              const std::optional<double> number = ReadNumber(text, syntax);
+              if (!number)
+                  throw AppError(notANumber + Trim(text));
+              (record.*setter)(*number);
           })
     {}
 

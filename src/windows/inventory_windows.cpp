@@ -4,6 +4,7 @@
 #include "inventory/kc_dbd.h"
 #include "inventory/kc_pdd.h"
 #include "inventory/warehouse_list.h"
+#include "windows/figure_cells.h"
 
 namespace tamvo {
 namespace {
@@ -37,14 +38,14 @@ frmKcDbd::frmKcDbd() : DocumentForm(DocumentWindow<KcDbdh>{
     .lineFormat = "|<货物编码|<货物名称|<计量单位|<来源仓库|<目的仓库|>数量|<备注",
     .numbers = NumberSyntax::Lenient,
     .columns = {
-        {"KCDBD_HWBMCODE",   &KcDbd::GoodsCode,  &KcDbd::SetKcDbd_HwBmCode,   AddsLine,
+        {"KCDBD_HWBMCODE",   &KcDbd::GoodsCode,  &KcDbd::SetKcDbd_HwBmCode,            AddsLine,
                              {"KCDBD_HWBMMC", "KCDBD_HWBMDW"}},
         {"KCDBD_HWBMMC",     &KcDbd::GoodsName},
         {"KCDBD_HWBMDW",     &KcDbd::GoodsUnit},
-        {"KCDBD_FROMHWCKMC", &KcDbd::SourceName, &KcDbd::SetKcDbd_FromHwCkMc, OnLine},
-        {"KCDBD_TOHWCKMC",   &KcDbd::TargetName, &KcDbd::SetKcDbd_ToHwCkMc,   OnLine},
-        {"KCDBDQTY",         &KcDbd::KcDbdQty,   &KcDbd::SetKcDbdQty,         OnLine},
-        {"KCDBDBZ",          &KcDbd::KcDbdBz,    &KcDbd::SetKcDbdBz,          OnLine}},
+        {"KCDBD_FROMHWCKMC", &KcDbd::SourceName, &KcDbd::SetKcDbd_FromHwCkMc,          OnLine},
+        {"KCDBD_TOHWCKMC",   &KcDbd::TargetName, &KcDbd::SetKcDbd_ToHwCkMc,            OnLine},
+        {"KCDBDQTY",         &KcDbd::KcDbdQty,   {&KcDbd::SetKcDbdQty, QtyIsNoNumber}, OnLine},
+        {"KCDBDBZ",          &KcDbd::KcDbdBz,    &KcDbd::SetKcDbdBz,                   OnLine}},
 }) {}
 
 frmKcPdd::frmKcPdd() : DocumentForm(DocumentWindow<KcPddh>{
@@ -61,14 +62,14 @@ frmKcPdd::frmKcPdd() : DocumentForm(DocumentWindow<KcPddh>{
     .lineFormat = "|<货物编码|<货物名称|<计量单位|>账面数量|>实盘数量|<盘点差异原因|<备注",
     .numbers = NumberSyntax::Lenient,
     .columns = {
-        {"KCPDD_HWBMCODE", &KcPdd::GoodsCode,  &KcPdd::SetKcPdd_HwBmCode, AddsLine,
+        {"KCPDD_HWBMCODE", &KcPdd::GoodsCode,  &KcPdd::SetKcPdd_HwBmCode,                    AddsLine,
                            {"KCPDD_HWBMMC", "KCPDD_HWBMDW", "KCPDDQTY1"}},
         {"KCPDD_HWBMMC",   &KcPdd::GoodsName},
         {"KCPDD_HWBMDW",   &KcPdd::GoodsUnit},
         {"KCPDDQTY1",      &KcPdd::KcPddQty1},
-        {"KCPDDQTY2",      &KcPdd::KcPddQty2,  &KcPdd::SetKcPddQty2,      OnLine},
-        {"KCPDD_HWPDRCMC", &KcPdd::ReasonName, &KcPdd::SetKcPdd_HwPdrcMc, OnLine},
-        {"KCPDDBZ",        &KcPdd::KcPddBz,    &KcPdd::SetKcPddBz,        OnLine}},
+        {"KCPDDQTY2",      &KcPdd::KcPddQty2,  {&KcPdd::SetKcPddQty2, CountedQtyIsNoNumber}, OnLine},
+        {"KCPDD_HWPDRCMC", &KcPdd::ReasonName, &KcPdd::SetKcPdd_HwPdrcMc,                    OnLine},
+        {"KCPDDBZ",        &KcPdd::KcPddBz,    &KcPdd::SetKcPddBz,                           OnLine}},
 }) {}
 
 frmKcbfd::frmKcbfd() : DocumentForm(DocumentWindow<KcBfdh>{
@@ -85,12 +86,13 @@ frmKcbfd::frmKcbfd() : DocumentForm(DocumentWindow<KcBfdh>{
     .lineFormat = "|<货物编码|<货物名称|<计量单位|>报废数量|<报废原因|<备注",
     .numbers = NumberSyntax::Lenient,
     .columns = {
-        {"KCBFD_HWBMCODE", &KcBfd::GoodsCode,  &KcBfd::SetKcBfd_HwBmCode, AddsLine, {"KCBFD_HWBMMC", "KCBFD_HWBMDW"}},
+        {"KCBFD_HWBMCODE", &KcBfd::GoodsCode,  &KcBfd::SetKcBfd_HwBmCode,                    AddsLine,
+                           {"KCBFD_HWBMMC", "KCBFD_HWBMDW"}},
         {"KCBFD_HWBMMC",   &KcBfd::GoodsName},
         {"KCBFD_HWBMDW",   &KcBfd::GoodsUnit},
-        {"KCBFDQTY",       &KcBfd::KcBfdQty,   &KcBfd::SetKcBfdQty,       OnLine},
-        {"KCBFD_HWBFRCMC", &KcBfd::ReasonName, &KcBfd::SetKcBfd_HwBfrcMc, OnLine},
-        {"KCBFDBZ",        &KcBfd::KcBfdBz,    &KcBfd::SetKcBfdBz,        OnLine}},
+        {"KCBFDQTY",       &KcBfd::KcBfdQty,   {&KcBfd::SetKcBfdQty, ScrappedQtyIsNoNumber}, OnLine},
+        {"KCBFD_HWBFRCMC", &KcBfd::ReasonName, &KcBfd::SetKcBfd_HwBfrcMc,                    OnLine},
+        {"KCBFDBZ",        &KcBfd::KcBfdBz,    &KcBfd::SetKcBfdBz,                           OnLine}},
 }) {}
 // clang-format on
 

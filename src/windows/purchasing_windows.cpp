@@ -1,6 +1,7 @@
 #include "windows/purchasing_windows.h"
 
 #include "purchasing/cg_shd.h"
+#include "windows/figure_cells.h"
 
 namespace tamvo {
 namespace {
@@ -38,15 +39,15 @@ DocumentWindow<CgShdh> ReceiptWindow(const TwinWindow& twin)
         .numbers = NumberSyntax::Lenient,
         .columns = {
             {"CGSHD_CGPODDOCNO", &CgShd::OrderDocno},
-            {"CGSHD_HWBMCODE",   &CgShd::GoodsCode,     &CgShd::SetCgShd_HwBmCode, AddsLine,
+            {"CGSHD_HWBMCODE",   &CgShd::GoodsCode,     &CgShd::SetCgShd_HwBmCode,                AddsLine,
                                  {"CGSHD_HWBMMC", "CGSHD_HWBMDW"}},
             {"CGSHD_HWBMMC",     &CgShd::GoodsName},
             {"CGSHD_HWBMDW",     &CgShd::GoodsUnit},
-            {"CGSHD_HWCKMC",     &CgShd::WarehouseName, &CgShd::SetCgShd_HwCkMc,   OnAnyRow},
-            {"CGSHDQTY",         &CgShd::CgShdQty,      &CgShd::SetCgShdQty,       OnLine, {"CGSHDAMT"}},
-            {"CGSHDPRICE",       &CgShd::CgShdPrice,    &CgShd::SetCgShdPrice,     OnLine, {"CGSHDAMT"}},
+            {"CGSHD_HWCKMC",     &CgShd::WarehouseName, &CgShd::SetCgShd_HwCkMc,                  OnAnyRow},
+            {"CGSHDQTY",         &CgShd::CgShdQty,      {&CgShd::SetCgShdQty, QtyIsNoNumber},     OnLine, {"CGSHDAMT"}},
+            {"CGSHDPRICE",       &CgShd::CgShdPrice,    {&CgShd::SetCgShdPrice, PriceIsNoNumber}, OnLine, {"CGSHDAMT"}},
             {"CGSHDAMT",         &CgShd::CgShdAmt},
-            {"CGSHDBZ",          &CgShd::CgShdBz,       &CgShd::SetCgShdBz,        OnLine}},
+            {"CGSHDBZ",          &CgShd::CgShdBz,       &CgShd::SetCgShdBz,                       OnLine}},
     };
 }
 
@@ -66,14 +67,15 @@ frmCgPod::frmCgPod() : DocumentForm(DocumentWindow<CgPodh>{
     .lineFormat = "|<货物编码|<货物名称|<计量单位|>数量|>单价|>金额|<要求交货日期|<备注",
     .numbers = NumberSyntax::Lenient,
     .columns = {
-        {"CgPod_HWBMCODE", &CgPod::GoodsCode,  &CgPod::SetCgPod_HwBmCode, AddsLine, {"CgPod_HWBMMC", "CgPod_HWBMDW"}},
+        {"CgPod_HWBMCODE", &CgPod::GoodsCode,  &CgPod::SetCgPod_HwBmCode,                AddsLine,
+                           {"CgPod_HWBMMC", "CgPod_HWBMDW"}},
         {"CgPod_HWBMMC",   &CgPod::GoodsName},
         {"CgPod_HWBMDW",   &CgPod::GoodsUnit},
-        {"CgPodQTY",       &CgPod::CgPodQty,   &CgPod::SetCgPodQty,       OnLine,   {"CgPodAMT"}},
-        {"CgPodPRICE",     &CgPod::CgPodPrice, &CgPod::SetCgPodPrice,     OnLine,   {"CgPodAMT"}},
+        {"CgPodQTY",       &CgPod::CgPodQty,   {&CgPod::SetCgPodQty, QtyIsNoNumber},     OnLine, {"CgPodAMT"}},
+        {"CgPodPRICE",     &CgPod::CgPodPrice, {&CgPod::SetCgPodPrice, PriceIsNoNumber}, OnLine, {"CgPodAMT"}},
         {"CgPodAMT",       &CgPod::CgPodAmt},
-        {"CgPodDDAT",      &CgPod::CgPodDDat,  &CgPod::SetCgPodDDat,      OnLine},
-        {"CgPodBZ",        &CgPod::CgPodBz,    &CgPod::SetCgPodBz,        OnLine}},
+        {"CgPodDDAT",      &CgPod::CgPodDDat,  &CgPod::SetCgPodDDat,                     OnLine},
+        {"CgPodBZ",        &CgPod::CgPodBz,    &CgPod::SetCgPodBz,                       OnLine}},
 }) {}
 
 frmCgShd::frmCgShd() : DocumentForm(ReceiptWindow({

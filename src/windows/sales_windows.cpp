@@ -1,6 +1,7 @@
 #include "windows/sales_windows.h"
 
 #include "sales/xs_fhd.h"
+#include "windows/figure_cells.h"
 
 namespace tamvo {
 namespace {
@@ -31,15 +32,15 @@ DocumentWindow<XsFhdh> DeliveryWindow(const TwinWindow& twin)
         .numbers = NumberSyntax::Decimal,
         .columns = {
             {"XSFHD_XSSODDOCNO", &XsFhd::OrderDocno},
-            {"XSFHD_HWBMCODE",   &XsFhd::GoodsCode,     &XsFhd::SetXsFhd_HwBmCode, AddsLine,
+            {"XSFHD_HWBMCODE",   &XsFhd::GoodsCode,     &XsFhd::SetXsFhd_HwBmCode,                AddsLine,
                                  {"XSFHD_HWBMMC", "XSFHD_HWBMDW"}},
             {"XSFHD_HWBMMC",     &XsFhd::GoodsName},
             {"XSFHD_HWBMDW",     &XsFhd::GoodsUnit},
-            {"XSFHD_HWCKMC",     &XsFhd::WarehouseName, &XsFhd::SetXsFhd_HwCkMc,   OnAnyRow},
-            {"XSFHDQTY",         &XsFhd::XsFhdQty,      &XsFhd::SetXsFhdQty,       OnLine, {"XSFHDAMT"}},
-            {"XSFHDPRICE",       &XsFhd::XsFhdPrice,    &XsFhd::SetXsFhdPrice,     OnLine, {"XSFHDAMT"}},
+            {"XSFHD_HWCKMC",     &XsFhd::WarehouseName, &XsFhd::SetXsFhd_HwCkMc,                  OnAnyRow},
+            {"XSFHDQTY",         &XsFhd::XsFhdQty,      {&XsFhd::SetXsFhdQty, QtyIsNoNumber},     OnLine, {"XSFHDAMT"}},
+            {"XSFHDPRICE",       &XsFhd::XsFhdPrice,    {&XsFhd::SetXsFhdPrice, PriceIsNoNumber}, OnLine, {"XSFHDAMT"}},
             {"XSFHDAMT",         &XsFhd::XsFhdAmt},
-            {"XSFHDBZ",          &XsFhd::XsFhdBz,       &XsFhd::SetXsFhdBz,        OnLine}},
+            {"XSFHDBZ",          &XsFhd::XsFhdBz,       &XsFhd::SetXsFhdBz,                       OnLine}},
     };
 }
 
@@ -61,14 +62,15 @@ frmXsSod::frmXsSod() : DocumentForm(DocumentWindow<XsSodh>{
     .lineFormat = "|<货物编码|<货物名称|<计量单位|>数量|>单价|>金额|<要求交货日期|<备注",
     .numbers = NumberSyntax::Decimal,
     .columns = {
-        {"XSSOD_HWBMCODE", &XsSod::GoodsCode,  &XsSod::SetXsSod_HwBmCode, AddsLine, {"XSSOD_HWBMMC", "XSSOD_HWBMDW"}},
+        {"XSSOD_HWBMCODE", &XsSod::GoodsCode,  &XsSod::SetXsSod_HwBmCode,                AddsLine,
+                           {"XSSOD_HWBMMC", "XSSOD_HWBMDW"}},
         {"XSSOD_HWBMMC",   &XsSod::GoodsName},
         {"XSSOD_HWBMDW",   &XsSod::GoodsUnit},
-        {"XSSODQTY",       &XsSod::XsSodQty,   &XsSod::SetXsSodQty,       OnLine,   {"XSSODAMT"}},
-        {"XSSODPRICE",     &XsSod::XsSodPrice, &XsSod::SetXsSodPrice,     OnLine,   {"XSSODAMT"}},
+        {"XSSODQTY",       &XsSod::XsSodQty,   {&XsSod::SetXsSodQty, QtyIsNoNumber},     OnLine, {"XSSODAMT"}},
+        {"XSSODPRICE",     &XsSod::XsSodPrice, {&XsSod::SetXsSodPrice, PriceIsNoNumber}, OnLine, {"XSSODAMT"}},
         {"XSSODAMT",       &XsSod::XsSodAmt},
-        {"XSSODDDAT",      &XsSod::XsSodDDat,  &XsSod::SetXsSodDDat,      OnLine},
-        {"XSSODBZ",        &XsSod::XsSodBz,    &XsSod::SetXsSodBz,        OnLine}},
+        {"XSSODDDAT",      &XsSod::XsSodDDat,  &XsSod::SetXsSodDDat,                     OnLine},
+        {"XSSODBZ",        &XsSod::XsSodBz,    &XsSod::SetXsSodBz,                       OnLine}},
 }) {}
 
 frmXsFhd::frmXsFhd() : DocumentForm(DeliveryWindow({

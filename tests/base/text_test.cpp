@@ -7,21 +7,56 @@ namespace tamvo::test {
 
 TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
 {
+    // From １２箱 on, what an input method types in its full-width mode.
+    constexpr std::nullopt_t none = std::nullopt; // begins with no number
     const struct {
         QString text;
-        double decimal;
-        double lenient;
+        std::optional<double> decimal;
+        std::optional<double> lenient;
     } cases[] = {
-        {"", 0, 0},          {"abc", 0, 0},          {"-", 0, 0},
-        {".", 0, 0},         {"inf", 0, 0},          {"nan", 0, 0},
-        {"0x10", 0, 0},      {"１２", 0, 0},         {"12箱", 12, 12},
-        {"1,000", 1, 1},     {"  12.5", 12.5, 12.5}, {"+7", 7, 7},
-        {"-.5", -0.5, -0.5}, {"5.", 5, 5},           {"1.2.3", 1.2, 1.2},
-        {"007", 7, 7},       {"1e3", 1e3, 1e3},      {"5.E-1x", 0.5, 0.5},
-        {"2e+", 2, 2},       {"1e-999", 0, 0},       {"1 2\t3\n4", 1, 1234},
-        {"- 3", 0, -3},      {"1 e 2", 1, 100},      {"&H1f", 0, 31},
-        {" & h 10G", 0, 16}, {"&O178", 0, 15},       {"&H", 0, 0},
+        {"", 0, 0},
+        {" \t\n ", 0, 0},
+        {"abc", none, none},
+        {"以前", none, none},
+        {"-", none, none},
+        {".", none, none},
+        {"inf", none, none},
+        {"nan", none, none},
+        {"0x10", 0, 0},
+        {"１２", 12, 12},
+        {"12箱", 12, 12},
+        {"1,000", 1, 1},
+        {"  12.5", 12.5, 12.5},
+        {"+7", 7, 7},
+        {"-.5", -0.5, -0.5},
+        {"5.", 5, 5},
+        {"1.2.3", 1.2, 1.2},
+        {"007", 7, 7},
+        {"1e3", 1e3, 1e3},
+        {"5.E-1x", 0.5, 0.5},
+        {"2e+", 2, 2},
+        {"1e-999", 0, 0},
+        {"1 2\t3\n4", 1, 1234},
+        {"- 3", none, -3},
+        {"\n5", none, 5},
+        {"1 e 2", 1, 100},
+        {"&H1f", none, 31},
+        {" & h 10G", none, 16},
+        {"&O178", none, 15},
+        {"&H", none, none},
+        {"&HG", none, none},
         {"1&H1", 1, 1},
+        {"箱12", none, none},
+        {"１２箱", 12, 12},
+        {"－．５", -0.5, -0.5},
+        {"＋７", 7, 7},
+        {"１２．５．３", 12.5, 12.5},
+        {" １ ２", 1, 12},
+        {"１，０００", 1, 1},
+        {"１２。５", 12, 12},
+        {"&H１f", none, 31},
+        {"－", none, none},
+        {"．", none, none},
     };
     for (const auto& [text, decimal, lenient] : cases) {
         SCOPED_TRACE(text.toStdString());
@@ -57,8 +92,10 @@ TEST(NumberText, TypedDigitsAreRoundedHalfAwayFromZeroToSixDecimalsBeforeTheyBec
     };
     for (const auto& [text, number] : cases) {
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(ReadNumber(text, NumberSyntax::Decimal), number);
-        EXPECT_FALSE(std::signbit(ReadNumber(text, NumberSyntax::Decimal)) && number == 0);
+        const std::optional<double> read = ReadNumber(text, NumberSyntax::Decimal);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, number);
+        EXPECT_FALSE(std::signbit(*read) && number == 0);
     }
     EXPECT_EQ(ReadNumber("1 . 000 000 5", NumberSyntax::Lenient), 1.000001);
 }

@@ -208,7 +208,10 @@ TEST_P(DocumentModel, RefusedValuesLeaveTheDocumentAsItWas)
     };
     refuseUnknown(header, family.header);
     refuseUnknown(header.Lines().Item(1), family.line);
-    EXPECT_NE(Refusal([&] { family.line.FieldOf(family.quantity).feeds(header.Lines().Item(1), "-0.5"); }), "");
+    const Field& quantity = family.line.FieldOf(family.quantity);
+    EXPECT_NE(Refusal([&] { quantity.feeds(header.Lines().Item(1), "-0.5"); }), "");
+    // Read as 0, the words would pass where 0 is allowed, as in a count, and set the stock to 0.
+    EXPECT_EQ(Refusal([&] { quantity.feeds(header.Lines().Item(1), "以前"); }), QString(NoNumber) + "以前");
 
     header.Save();
     ExpectStoredWithLines(header, Entered);

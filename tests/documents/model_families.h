@@ -7,6 +7,9 @@
 /// The seven document families as a table, so that one test serves the classes of all.
 namespace tamvo::test::model {
 
+/// How the figures of these tables refuse a text that begins with no number; the text follows.
+inline constexpr const char* NoNumber = "不是数字：";
+
 /// A property and the column that holds it.
 struct Field {
     QString column; ///< or any expression over the table's row

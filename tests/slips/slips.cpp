@@ -7,6 +7,7 @@
 #include "inventory/kc_bfd.h"
 #include "inventory/kc_pdd.h"
 #include "sales/xs_fhd.h"
+#include "windows/figure_cells.h"
 
 #ifndef SLIP
 #define SLIP 0
@@ -21,13 +22,15 @@ std::vector<LineColumn<KcBfd>> ScrapColumns()
     return
     {
 #if SLIP == 1 // another family's getter
-        {"KCBFDQTY", &KcPdd::KcPddQty2, &KcBfd::SetKcBfdQty, OnLine},
+        {"KCBFDQTY", &KcPdd::KcPddQty2, {&KcBfd::SetKcBfdQty, ScrappedQtyIsNoNumber}, OnLine},
 #elif SLIP == 2 // another family's setter
-        {"KCBFDQTY", &KcBfd::KcBfdQty, &KcPdd::SetKcPddQty2, OnLine},
+        {"KCBFDQTY", &KcBfd::KcBfdQty, {&KcPdd::SetKcPddQty2, ScrappedQtyIsNoNumber}, OnLine},
 #elif SLIP == 3 // the header's getter in a line's column
-        {"KCBFDQTY", &KcBfdh::KcBfdhDocno, &KcBfd::SetKcBfdQty, OnLine},
-#else
+        {"KCBFDQTY", &KcBfdh::KcBfdhDocno, {&KcBfd::SetKcBfdQty, ScrappedQtyIsNoNumber}, OnLine},
+#elif SLIP == 9 // a figure's setter without the refusal of a text that is no number
         {"KCBFDQTY", &KcBfd::KcBfdQty, &KcBfd::SetKcBfdQty, OnLine},
+#else
+        {"KCBFDQTY", &KcBfd::KcBfdQty, {&KcBfd::SetKcBfdQty, ScrappedQtyIsNoNumber}, OnLine},
 #endif
 #if SLIP == 4 // a getter whose result no cell can show
             {"KCBFD_HWBFRCMC", &KcBfd::HwBfrc, &KcBfd::SetKcBfd_HwBfrcMc, OnLine},

@@ -198,11 +198,12 @@ private:
 };
 
 /// Messages in the words of a library rather than the program's own, and refusals that a clerk alone with a sound
-/// database never meets: a record that someone else deleted, or a stored value that cannot be read. The one about a
-/// date quotes what was typed. A fault of the program fails the test by itself.
+/// database never meets: a record that someone else deleted, or a stored value that cannot be read. Those about a date
+/// and about a figure's cell quote what was typed, line feeds too. A fault of the program fails the test by itself.
 bool IsForProgrammers(const QString& message)
 {
-    static const QRegularExpression forOperators(R"(^([\p{Han}，]+[！？]|无法识别单据日期：.*)$)");
+    static const QRegularExpression forOperators(
+        R"((?s)^([\p{Han}，]+[！？]|(无法识别单据日期|\p{Han}+不是数字)：.*)$)");
     static const QRegularExpression notMetAlone("已被删除|无法读取");
     return !message.contains(forOperators) || message.contains(notMetAlone);
 }

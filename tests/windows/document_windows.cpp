@@ -10,9 +10,14 @@ std::vector<BadInput> Lookup(const QString& what)
     return {{"", what + "不能为空！"}, {"X9", "录入的" + what + "不存在！"}};
 }
 
+/// A figure's column. Words that an input method gives with pinyin left on are no number, and are refused rather than
+/// read as 0.
 ColumnCase Number(const QString& caption, std::array<QString, 3> samples, const BadInput& outOfRange)
 {
-    return {caption, OnLines, std::move(samples), {outOfRange, {"1e999", "数值超出范围！"}}};
+    return {caption,
+            OnLines,
+            std::move(samples),
+            {outOfRange, {"1e999", "数值超出范围！"}, {"以前", caption + "不是数字：以前"}}};
 }
 
 ColumnCase Quantity(const QString& caption, const BadInput& outOfRange)

@@ -117,6 +117,48 @@ TEST_P(CountWindow, AFigureOfMoreThanSixDecimalsIsTheSameOnTheLineAndInTheStock)
                             "原料库 B1 123456787.623457 0 123456789.123457"));
 }
 
+TEST_P(CountWindow, ACountedQuantityThatIsNoNumberIsRefusedAndLeavesTheStockAlone)
+{
+    const auto counted = [] { return Sql("SELECT KCPDDQTY1,KCPDDQTY2 FROM KCPDDREC"); };
+    const auto expectRefused = [&](const QString& typed, const Table& stored, const QStringList& stock) {
+        SCOPED_TRACE(typed.toStdString());
+        clerk.Enter(1, "实盘数量", typed);
+        EXPECT_EQ(clerk.Messages(), "实盘数量不是数字：" + typed);
+        EXPECT_EQ(clerk.Save(), "实盘数量不是数字：" + typed);
+        EXPECT_EQ(clerk.Cell(1, "实盘数量"), typed);
+        EXPECT_EQ(counted(), stored);
+        EXPECT_EQ(clerk.QueryStock(), stock);
+    };
+    const QStringList untouched{"成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 0 0 10", "原料库 B1 0 0 1.5"};
+
+    clerk.TypeDocument("P1", {});
+    clerk.Fill("Combo(0)", "原料库");
+    clerk.Enter(1, "货物编码", "A1");
+    clerk.Enter(1, "盘点差异原因", "盘点误差");
+    expectRefused("以前", {}, untouched);
+    EXPECT_THAT(clerk.StoredNumbers(), testing::IsEmpty());
+
+    // Full-width figures read as the figures that they show.
+    clerk.Enter(1, "实盘数量", "１２．５");
+    EXPECT_EQ(clerk.Save(), "");
+    const QStringList countedStock = {"成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 2.5 0 12.5",
+                                      "原料库 B1 0 0 1.5"};
+    EXPECT_EQ(clerk.QueryStock(), countedStock);
+
+    // Nor does such a text change a stored count.
+    for (const char* typed : {"yiqian", "箱", "&H", "－"})
+        expectRefused(typed, {{"10", "12.5"}}, countedStock);
+
+    // A blank cell is a count of 0, as ever.
+    clerk.Enter(1, "实盘数量", "");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_EQ(clerk.Cell(1, "实盘数量"), "0");
+    EXPECT_EQ(counted(), (Table{{"10", "0"}}));
+    EXPECT_THAT(clerk.QueryStock(),
+                ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 0 10 0", "原料库 B1 0 0 1.5"));
+}
+
 TEST_P(CountWindow, StoredLinesTakeEachOthersGoodsInWhateverOrderTheyWereChanged)
 {
     clerk.TypeDocument("PD004", {});

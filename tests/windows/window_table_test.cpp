@@ -4,6 +4,7 @@
 #include "inventory/kc_bfd.h"
 #include "sales/xs_fhd.h"
 #include "support/clerk.h"
+#include "windows/figure_cells.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -45,7 +46,7 @@ DocumentWindow<KcBfdh> ScrapTable()
         .columns = {
             {"KCBFD_HWBMCODE", &KcBfd::GoodsCode, &KcBfd::SetKcBfd_HwBmCode, AddsLine, {"KCBFD_HWBMMC"}},
             {"KCBFD_HWBMMC",   &KcBfd::GoodsName},
-            {"KCBFDQTY",       &KcBfd::KcBfdQty,  &KcBfd::SetKcBfdQty,       OnLine}},
+            {"KCBFDQTY",       &KcBfd::KcBfdQty,  {&KcBfd::SetKcBfdQty, ScrappedQtyIsNoNumber}, OnLine}},
     };
 }
 
