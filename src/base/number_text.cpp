@@ -72,6 +72,8 @@ QString AsciiFigures(QString text)
         const char16_t code = each.unicode();
         if ((code >= u'\uFF10' && code <= u'\uFF19') || code == u'\uFF0E' || code == u'\uFF0D' || code == u'\uFF0B')
             each = QChar(static_cast<char16_t>(code - fullWidthOffset));
+        else if (code == u'\u3000') // the space of the same mode, blank to the clerk
+            each = u' ';
     }
     return text;
 }

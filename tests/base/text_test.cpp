@@ -57,6 +57,8 @@ TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
         {"&H１f", none, 31},
         {"－", none, none},
         {"．", none, none},
+        {"\u3000", 0, 0},
+        {"\u3000１２\u3000", 12, 12},
     };
     for (const auto& [text, decimal, lenient] : cases) {
         SCOPED_TRACE(text.toStdString());

@@ -167,7 +167,7 @@ TEST(WindowTable, EachMemberReachesTheTableOfTheFormThatKnowsTheRecordsByTheirBa
             .label = {660, 1185, 525, 195}, .top = 1140, .query = "SELECT KHCODE,KHNO FROM KHREC",
             .identityColumn = "KHNO", .appliedOnLeaving = true},
         .columns = {
-            {"XSFHDPRICE", &XsFhd::XsFhdPrice, &XsFhd::SetXsFhdPrice, OnLine, {"XSFHDAMT"}},
+            {"XSFHDPRICE", &XsFhd::XsFhdPrice, {&XsFhd::SetXsFhdPrice, "单价不是数字："}, OnLine, {"XSFHDAMT"}},
             {"XSFHDAMT",   &XsFhd::XsFhdAmt}},
     };
     // clang-format on
