@@ -17,6 +17,8 @@ namespace tamvo {
 /// marked as a double click's, the double click itself and a release, and each is caught there, before the focus can
 /// move. A press that is not a double click's is a click of its own and goes where it is aimed.
 class CalendarPopup::SecondClick : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -150,3 +152,5 @@ void CalendarPopup::Take(QDate date)
 }
 
 } // namespace tamvo
+
+#include "calendar_popup.moc"
