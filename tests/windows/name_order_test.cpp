@@ -56,6 +56,31 @@ TEST_P(NameOrder, ListsCombosAndTheStockQueryOrderNamesByPinyin)
     EXPECT_EQ(Firsts(clerk.List()), byPinyin);
 }
 
+TEST_P(NameOrder, NamesThatDifferOnlyInWidthOrLetterCaseKeepTheirOwnPlaces)
+{
+    // A full-width input mode makes such pairs easily. Were they equal, the stock query, which orders by warehouse and
+    // then by goods, would mix the rows of 1号库 and １号库.
+    const QStringList byName{"1号库", "１号库", "成品库", "A库", "Ａ库"};
+    Call("HWBMREC_INSERT", {"A1", "螺栓", "个", 0});
+    Call("HWBMREC_INSERT", {"A2", "螺母", "个", 0});
+    for (const QString name : {"Ａ库", "１号库", "成品库", "A库", "1号库"})
+        Call("HWCKREC_INSERT", {name, 0});
+    Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) SELECT HWCKNO,HWBMNO,0,0 FROM HWCKREC,HWBMREC");
+
+    clerk.Open("FRMHWCK");
+    EXPECT_EQ(Firsts(clerk.List()), byName);
+    clerk.Open("FRMHWKCQUERY");
+    EXPECT_EQ(Items(clerk.Control<QComboBox>("Combo(0)")), byName);
+    clerk.Press("查询");
+    QStringList rows;
+    for (const QStringList& row : Clerk::Rows(clerk.List()))
+        rows << row.first(2).join(':');
+    QStringList expected;
+    for (const QString& name : byName)
+        expected << name + ":A1" << name + ":A2";
+    EXPECT_EQ(rows, expected);
+}
+
 TEST_P(NameOrder, ALongListOfNamesFollowsAChineseCollator)
 {
     // More names than a sort keeps at hand, each of two characters from a row of common ones.
