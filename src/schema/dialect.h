@@ -35,8 +35,9 @@ public:
     {
         return QString("length(%1) > %2").arg(text).arg(LongestKey);
     }
-    /// The collation by which a query orders Chinese names, by their pinyin; empty where the database's own does.
-    virtual QString NameCollation() const = 0;
+    /// What a query orders a column of names by: the column in a collation that orders Chinese by pinyin and holds no
+    /// two different names equal; the column itself where the database's own collation does.
+    virtual QString OrderedName(const QString& column) const = 0;
 
     /// Whether an insert can update the row that it collides with instead (ON CONFLICT … DO UPDATE).
     virtual bool MergesRows() const { return false; }

@@ -1,8 +1,11 @@
 #include "db/name_order.h"
+#include "schema/dialect.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
 
 #include <QCollator>
+
+#include <algorithm>
 
 namespace tamvo::test {
 namespace {
@@ -81,6 +84,28 @@ TEST_P(NameOrder, NamesThatDifferOnlyInWidthOrLetterCaseKeepTheirOwnPlaces)
     EXPECT_EQ(rows, expected);
 }
 
+TEST_P(NameOrder, NoTwoDifferentNamesAreEqualInAnyOrderOfNames)
+{
+    // Goods names need not be unique, so these differ only in the case or width of a letter, or are one name written
+    // in two ways: é as one character or as e and its accent, which follow the order of their bytes. Each gets a code
+    // that sorts against its place, so that names held equal would show in the order of their codes.
+    const QStringList byName{"1号库", "１号库", "a库", "ａ库", "A库",       "Ａ库",
+                             "ab",    "aB",     "Ab",  "AB",   "e\u0301库", "\u00e9库"};
+    for (qsizetype at = byName.size() - 1; at >= 0; --at)
+        Call("HWBMREC_INSERT", {QString("G%1").arg(byName.size() - at, 2, 10, QChar('0')), byName[at], "个", 0});
+
+    const auto names = [](const QString& query) {
+        QStringList texts;
+        for (const QStringList& row : Sql(query))
+            texts << row.front();
+        return texts;
+    };
+    EXPECT_EQ(names("SELECT HWBMMC FROM HWBMREC ORDER BY HWBMMC,HWBMCODE"), byName);
+    QStringList backwards = byName;
+    std::ranges::reverse(backwards);
+    EXPECT_EQ(names("SELECT HWBMMC FROM HWBMREC ORDER BY HWBMMC DESC,HWBMCODE"), backwards);
+}
+
 TEST_P(NameOrder, ALongListOfNamesFollowsAChineseCollator)
 {
     // More names than a sort keeps at hand, each of two characters from a row of common ones.
@@ -117,17 +142,21 @@ TEST_P(NameOrder, CodesKeepTheirOrderWithLetterCaseIgnored)
 TEST(NameCollation, IsAddedToTheNamesThatTheQueryItselfOrdersBy)
 {
     const std::pair<QString, QString> cases[] = {
-        {"SELECT HwCkMc FROM HwCkREC ORDER BY HwCkMc", "SELECT HwCkMc FROM HwCkREC ORDER BY HwCkMc COLLATE Z"},
+        {"SELECT HwCkMc FROM HwCkREC ORDER BY HwCkMc", "SELECT HwCkMc FROM HwCkREC ORDER BY HwCkMc COLLATE PINYIN"},
         {"SELECT * FROM T ORDER BY HWCKMC,HWBMCODE, B.KHMC DESC",
-         "SELECT * FROM T ORDER BY HWCKMC COLLATE Z,HWBMCODE, B.KHMC COLLATE Z DESC"},
+         "SELECT * FROM T ORDER BY HWCKMC COLLATE PINYIN,HWBMCODE, B.KHMC COLLATE PINYIN DESC"},
         {"SELECT (SELECT MAX(HWCKMC) FROM T ORDER BY HWCKMC) FROM U ORDER BY KHCODE",
          "SELECT (SELECT MAX(HWCKMC) FROM T ORDER BY HWCKMC) FROM U ORDER BY KHCODE"},
         {"SELECT ' ORDER BY HWCKMC' FROM T", "SELECT ' ORDER BY HWCKMC' FROM T"},
         {"SELECT HWCKMC FROM T ORDER BY UPPER(HWCKMC)", "SELECT HWCKMC FROM T ORDER BY UPPER(HWCKMC)"},
     };
     for (const auto& [query, collated] : cases)
-        EXPECT_EQ(WithNameCollation(query, "Z"), collated);
-    EXPECT_EQ(WithNameCollation(cases[0].first, ""), cases[0].first);
+        EXPECT_EQ(WithNameCollation(query, schema::Sqlite()), collated);
+    // On the server a name is ordered as text, in which letter case counts as it does not in citext.
+    EXPECT_EQ(
+        WithNameCollation(cases[1].first, schema::PostgreSql()),
+        R"(SELECT * FROM T ORDER BY HWCKMC::text COLLATE "zh-x-icu",HWBMCODE, B.KHMC::text COLLATE "zh-x-icu" DESC)");
+    EXPECT_EQ(WithNameCollation(cases[1].first, schema::SqlServer()), cases[1].first);
 }
 
 } // namespace
