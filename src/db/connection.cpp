@@ -210,7 +210,7 @@ QString Connection::Adapted(const QString& sql) const
 {
     const schema::Dialect& dialect = Dialect();
     const QString aliased = &dialect == &schema::SqlServer() ? sql : WithStandardAliases(sql);
-    return WithNameCollation(aliased, dialect.NameCollation());
+    return WithNameCollation(aliased, dialect);
 }
 
 QSqlQuery Connection::NewStatement() const

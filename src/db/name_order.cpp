@@ -1,5 +1,6 @@
 #include "db/name_order.h"
 
+#include "schema/dialect.h"
 #include "schema/tables.h"
 
 #include <QRegularExpression>
@@ -27,7 +28,7 @@ qsizetype OrderByAt(const QString& query)
     return found;
 }
 
-QString WithCollation(const QString& item, const QString& collation)
+QString WithCollation(const QString& item, const schema::Dialect& dialect)
 {
     // A column, perhaps with its table's name or alias in front, perhaps with its direction behind.
     static const QRegularExpression column(R"(^(\s*(?:\w+\.)?(\w+))(\s+(?:ASC|DESC))?\s*$)",
@@ -35,22 +36,20 @@ QString WithCollation(const QString& item, const QString& collation)
     const auto match = column.match(item);
     if (!match.hasMatch() || !schema::IsNameColumn(match.capturedView(2)))
         return item;
-    return match.captured(1) + " COLLATE " + collation + match.captured(3);
+    return dialect.OrderedName(match.captured(1)) + match.captured(3);
 }
 
 } // namespace
 
-QString WithNameCollation(const QString& query, const QString& collation)
+QString WithNameCollation(const QString& query, const schema::Dialect& dialect)
 {
-    if (collation.isEmpty())
-        return query;
     const qsizetype orderBy = OrderByAt(query);
     if (orderBy < 0)
         return query;
     const qsizetype listStart = orderBy + OrderBy.size();
     QStringList items = query.sliced(listStart).split(',');
     for (QString& item : items)
-        item = WithCollation(item, collation);
+        item = WithCollation(item, dialect);
     return query.left(listStart) + items.join(',');
 }
 

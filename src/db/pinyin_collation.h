@@ -4,8 +4,9 @@ class QSqlDatabase;
 
 namespace tamvo {
 
-/// Teaches an open SQLite connection the collation that orders Chinese names by their pinyin, and other text without
-/// regard to letter case, as a Chinese server collation does.
+/// Teaches an open SQLite connection the collation that orders Chinese names by their pinyin, and other text first
+/// without regard to letter case or width, as PostgreSQL's Chinese collation does. Only the same name is equal to
+/// itself.
 void AddPinyinCollation(const QSqlDatabase& database);
 
 } // namespace tamvo

@@ -35,8 +35,9 @@ public:
     {
         return QString("length(%1) > %2").arg(text).arg(LongestKey);
     }
-    /// The collation by which a query orders Chinese names, by their pinyin; empty where the database's own does.
-    virtual QString NameCollation() const = 0;
+    /// What a query orders a column of names by: the column in a collation that orders Chinese by pinyin and holds no
+    /// two different names equal; the column itself where the database's own collation does.
+    virtual QString OrderedName(const QString& column) const = 0;
 
     /// The statement that a writer's transaction runs first, to wait for its turn as each procedure does, so that what
     /// it reads before it writes stays so until it ends; empty where beginning the transaction takes the turn.

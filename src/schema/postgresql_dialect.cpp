@@ -16,8 +16,9 @@ public:
     QString Today() const override { return "to_char(statement_timestamp(), 'YYYY-MM-DD')"; }
     QString TimeOfDay() const override { return "to_char(statement_timestamp(), 'HH24:MI:SS')"; }
 
-    // Each database that a PostgreSQL server built with ICU creates has this collation.
-    QString NameCollation() const override { return "\"zh-x-icu\""; }
+    // Each database that a PostgreSQL server built with ICU creates has this collation. Compared as citext, names would
+    // be compared in small letters, so that A库 and a库 were equal; as text every difference counts.
+    QString OrderedName(const QString& column) const override { return column + "::text COLLATE \"zh-x-icu\""; }
 
     bool MergesRows() const override { return true; }
 

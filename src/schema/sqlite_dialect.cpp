@@ -14,7 +14,7 @@ public:
     }
     QString Today() const override { return "date('now', 'localtime')"; }
     QString TimeOfDay() const override { return "time('now', 'localtime')"; }
-    QString NameCollation() const override { return PinyinCollation; }
+    QString OrderedName(const QString& column) const override { return column + " COLLATE " + PinyinCollation; }
 
     QString Refuse(const QString& condition, const QString& message) const override
     {

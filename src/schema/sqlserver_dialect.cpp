@@ -10,8 +10,9 @@ public:
     QString Today() const override { return "CONVERT(nchar(10), @now, 23)"; }
     QString TimeOfDay() const override { return "CONVERT(nchar(8), @now, 108)"; }
 
-    // A Chinese database collation orders names by pinyin already.
-    QString NameCollation() const override { return {}; }
+    // A Chinese database collation orders names by pinyin already, though it holds names equal that differ only in
+    // letter case or width.
+    QString OrderedName(const QString& column) const override { return column; }
 
     QString TooLongForKey(const QString& text) const override
     {

@@ -1,8 +1,11 @@
 #include "db/name_order.h"
+#include "schema/dialect.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
 
 #include <QCollator>
+
+#include <algorithm>
 
 namespace tamvo::test {
 namespace {
@@ -56,6 +59,53 @@ TEST_P(NameOrder, ListsCombosAndTheStockQueryOrderNamesByPinyin)
     EXPECT_EQ(Firsts(clerk.List()), byPinyin);
 }
 
+TEST_P(NameOrder, NamesThatDifferOnlyInWidthOrLetterCaseKeepTheirOwnPlaces)
+{
+    // A full-width input mode makes such pairs easily. Were they equal, the stock query, which orders by warehouse and
+    // then by goods, would mix the rows of 1号库 and １号库.
+    const QStringList byName{"1号库", "１号库", "成品库", "A库", "Ａ库"};
+    Call("HWBMREC_INSERT", {"A1", "螺栓", "个", 0});
+    Call("HWBMREC_INSERT", {"A2", "螺母", "个", 0});
+    for (const QString name : {"Ａ库", "１号库", "成品库", "A库", "1号库"})
+        Call("HWCKREC_INSERT", {name, 0});
+    Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) SELECT HWCKNO,HWBMNO,0,0 FROM HWCKREC,HWBMREC");
+
+    clerk.Open("FRMHWCK");
+    EXPECT_EQ(Firsts(clerk.List()), byName);
+    clerk.Open("FRMHWKCQUERY");
+    EXPECT_EQ(Items(clerk.Control<QComboBox>("Combo(0)")), byName);
+    clerk.Press("查询");
+    QStringList rows;
+    for (const QStringList& row : Clerk::Rows(clerk.List()))
+        rows << row.first(2).join(':');
+    QStringList expected;
+    for (const QString& name : byName)
+        expected << name + ":A1" << name + ":A2";
+    EXPECT_EQ(rows, expected);
+}
+
+TEST_P(NameOrder, NoTwoDifferentNamesAreEqualInAnyOrderOfNames)
+{
+    // Goods names need not be unique, so these differ only in the case or width of a letter, or are one name written
+    // in two ways: é as one character or as e and its accent, which follow the order of their bytes. Each gets a code
+    // that sorts against its place, so that names held equal would show in the order of their codes.
+    const QStringList byName{"1号库", "１号库", "a库", "ａ库", "A库",       "Ａ库",
+                             "ab",    "aB",     "Ab",  "AB",   "e\u0301库", "\u00e9库"};
+    for (qsizetype at = byName.size() - 1; at >= 0; --at)
+        Call("HWBMREC_INSERT", {QString("G%1").arg(byName.size() - at, 2, 10, QChar('0')), byName[at], "个", 0});
+
+    const auto names = [](const QString& query) {
+        QStringList texts;
+        for (const QStringList& row : Sql(query))
+            texts << row.front();
+        return texts;
+    };
+    EXPECT_EQ(names("SELECT HWBMMC FROM HWBMREC ORDER BY HWBMMC,HWBMCODE"), byName);
+    QStringList backwards = byName;
+    std::ranges::reverse(backwards);
+    EXPECT_EQ(names("SELECT HWBMMC FROM HWBMREC ORDER BY HWBMMC DESC,HWBMCODE"), backwards);
+}
+
 TEST_P(NameOrder, ALongListOfNamesFollowsAChineseCollator)
 {
     // More names than a sort keeps at hand, each of two characters from a row of common ones.
@@ -92,17 +142,21 @@ TEST_P(NameOrder, CodesKeepTheirOrderWithLetterCaseIgnored)
 TEST(NameCollation, IsAddedToTheNamesThatTheQueryItselfOrdersBy)
 {
     const std::pair<QString, QString> cases[] = {
-        {"SELECT HwCkMc FROM HwCkREC ORDER BY HwCkMc", "SELECT HwCkMc FROM HwCkREC ORDER BY HwCkMc COLLATE Z"},
+        {"SELECT HwCkMc FROM HwCkREC ORDER BY HwCkMc", "SELECT HwCkMc FROM HwCkREC ORDER BY HwCkMc COLLATE PINYIN"},
         {"SELECT * FROM T ORDER BY HWCKMC,HWBMCODE, B.KHMC DESC",
-         "SELECT * FROM T ORDER BY HWCKMC COLLATE Z,HWBMCODE, B.KHMC COLLATE Z DESC"},
+         "SELECT * FROM T ORDER BY HWCKMC COLLATE PINYIN,HWBMCODE, B.KHMC COLLATE PINYIN DESC"},
         {"SELECT (SELECT MAX(HWCKMC) FROM T ORDER BY HWCKMC) FROM U ORDER BY KHCODE",
          "SELECT (SELECT MAX(HWCKMC) FROM T ORDER BY HWCKMC) FROM U ORDER BY KHCODE"},
         {"SELECT ' ORDER BY HWCKMC' FROM T", "SELECT ' ORDER BY HWCKMC' FROM T"},
         {"SELECT HWCKMC FROM T ORDER BY UPPER(HWCKMC)", "SELECT HWCKMC FROM T ORDER BY UPPER(HWCKMC)"},
     };
     for (const auto& [query, collated] : cases)
-        EXPECT_EQ(WithNameCollation(query, "Z"), collated);
-    EXPECT_EQ(WithNameCollation(cases[0].first, ""), cases[0].first);
+        EXPECT_EQ(WithNameCollation(query, schema::Sqlite()), collated);
+    // On the server a name is ordered as text, in which letter case counts as it does not in citext.
+    EXPECT_EQ(
+        WithNameCollation(cases[1].first, schema::PostgreSql()),
+        R"(SELECT * FROM T ORDER BY HWCKMC::text COLLATE "zh-x-icu",HWBMCODE, B.KHMC::text COLLATE "zh-x-icu" DESC)");
+    EXPECT_EQ(WithNameCollation(cases[1].first, schema::SqlServer()), cases[1].first);
 }
 
 } // namespace
