@@ -162,7 +162,6 @@ void Connection::Begin()
     } else {
         if (!mDatabase.transaction())
             ThrowDatabaseError(*mDatabase.driver(), mDatabase.lastError());
-        mInTransaction = true;
         auto giveUp = qScopeGuard([this] { Rollback(); });
         Execute(Dialect().TakeTurn());
         giveUp.dismiss();

@@ -5,7 +5,7 @@
 namespace tamvo {
 
 MasterForm::MasterForm(MasterWindow<MasterRecord> window)
-    : ListForm(window.name, window.caption, window.clientArea, RecordSource<Record>(std::move(window.source)))
+    : ListForm(window.name, window.caption, window.clientArea, Widened<RecordSource<Record>>(window.source))
 {
     PlaceList(0, window.list, window.listFormat);
     if (List().LastCol() > std::ssize(window.fields)) {

@@ -107,27 +107,41 @@ private:
     std::function<void(Owner&, const QString&, NumberSyntax)> mFeed;
 };
 
-/// The collection behind a window's list, whose records are all of the class `Owner`.
+/// Gives a record of the class `Owner` a window's kind; empty where a window's table holds only one kind.
+template <class Owner>
+class SetsKind {
+public:
+    SetsKind() = default;
+    template <std::invocable<Owner&> Setter>
+    SetsKind(Setter set) : mSet(std::move(set))
+    {}
+
+    /// The same for records known by a base class, which must be of `Derived`'s class.
+    template <Below<Owner> Derived>
+    SetsKind(const SetsKind<Derived>& derived)
+    {
+        if (derived)
+            mSet = [set = derived.mSet](Owner& record) { set(static_cast<Derived&>(record)); };
+    }
+
+    explicit operator bool() const { return static_cast<bool>(mSet); }
+    void operator()(Owner& record) const { mSet(record); }
+
+private:
+    template <class>
+    friend class SetsKind;
+
+    std::function<void(Owner&)> mSet;
+};
+
+/// The collection behind a window's list, whose records are all of the class `Owner`. A form that knows the records
+/// by a base class takes it through `Widened`, member by member.
 template <class Owner>
 struct RecordSource {
     std::shared_ptr<Collection> records;
     std::function<void()> fill;
-    /// Gives a record the window's kind before it is saved; empty where a table holds only one kind.
-    std::function<void(Owner&)> setKind = {};
-
-    RecordSource() = default;
-    RecordSource(std::shared_ptr<Collection> list, std::function<void()> filler)
-        : records(std::move(list)), fill(std::move(filler))
-    {}
-
-    /// The same collection for a form that knows its records by a base class.
-    template <Below<Owner> Derived>
-    explicit RecordSource(RecordSource<Derived> source)
-        : records(std::move(source.records)), fill(std::move(source.fill))
-    {
-        if (source.setKind)
-            setKind = [set = std::move(source.setKind)](Owner& record) { set(static_cast<Derived&>(record)); };
-    }
+    /// Gives a record the window's kind before it is saved.
+    SetsKind<Owner> setKind = {};
 };
 
 template <class List, class... Filter>

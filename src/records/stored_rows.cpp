@@ -10,13 +10,18 @@
 namespace tamvo {
 namespace {
 
-/// The update's inputs after the identity.
-std::span<const schema::Column> UpdatedColumns(const QString& updateCall)
+const schema::Procedure& UpdateCalled(const QString& updateCall)
 {
     const schema::Procedure* procedure = CalledProcedure(updateCall);
     if (!procedure || procedure->action != schema::Procedure::Update)
         throw std::logic_error("not the call of an update procedure: " + updateCall.toStdString());
-    return std::span(procedure->inputs).subspan(1);
+    return *procedure;
+}
+
+/// The update's inputs after the identity.
+std::span<const schema::Column> UpdatedColumns(const schema::Procedure& update)
+{
+    return std::span(update.inputs).subspan(1);
 }
 
 /// A number may come as a double, a whole number or a decimal's text, depending on the engine and the column.
@@ -39,7 +44,7 @@ Value InTheFormOf(const Value& value, schema::Type type)
 
 Values AsStored(const QString& updateCall, const Values& inputs)
 {
-    const auto columns = UpdatedColumns(updateCall);
+    const auto columns = UpdatedColumns(UpdateCalled(updateCall));
     if (columns.size() != inputs.size())
         throw std::logic_error("the inputs do not match the update procedure: " + updateCall.toStdString());
     Values stored;
@@ -51,8 +56,9 @@ Values AsStored(const QString& updateCall, const Values& inputs)
 
 std::vector<StoredRow> StoredRows(const QString& updateCall, schema::Role by, double no)
 {
-    const auto columns = UpdatedColumns(updateCall);
-    const schema::Table& table = *CalledProcedure(updateCall)->table;
+    const schema::Procedure& update = UpdateCalled(updateCall);
+    const auto columns = UpdatedColumns(update);
+    const schema::Table& table = *update.table;
     QStringList names{table.Identity().name};
     for (const schema::Column& column : columns)
         names << column.name;

@@ -4,6 +4,8 @@
 #include "base/text.h"
 #include "session/session.h"
 
+#include <stdexcept>
+
 namespace tamvo {
 
 void SetUnique(QString& field, const QString& text, const UniqueText& rule)
@@ -15,8 +17,9 @@ void SetUnique(QString& field, const QString& text, const UniqueText& rule)
 
 int OneOf(int value, int first, int second, const char* message)
 {
+    // The program gives these values itself, from a check box or a window's kind, never from typing.
     if (value != first && value != second)
-        throw AppError(message);
+        throw std::logic_error(message);
     return value;
 }
 

@@ -4,8 +4,6 @@
 #include "db/embedded_database.h"
 #include "session/settings.h"
 
-#include <exception>
-
 namespace tamvo::JxcDb {
 
 std::unique_ptr<Connection> gConn;
@@ -19,9 +17,9 @@ void OpenDb()
                     ? OpenEmbeddedDatabase(settings.EmbeddedPath())
                     : std::make_unique<Connection>(Connection::Kind::Odbc, settings.ConnectionString());
         gCmd = std::make_unique<Command>(*gConn);
-    } catch (const std::exception& error) {
-        // Whatever stops the start is the cause that it reports, and a driver may repeat the connection string in it.
-        throw AppError(settings.WithoutPassword(QString::fromUtf8(error.what())));
+    } catch (const AppError& refusal) {
+        // The cause that the start reports, in which a driver may repeat the connection string.
+        throw AppError(settings.WithoutPassword(QString::fromUtf8(refusal.what())));
     }
 }
 

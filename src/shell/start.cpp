@@ -1,7 +1,9 @@
 #include "shell/start.h"
 
+#include "base/app_error.h"
 #include "session/session.h"
 #include "ui/alt_letters.h"
+#include "ui/messages.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -30,13 +32,15 @@ bool Start(const FunctionWindows& windows, const QString& pictureFolder, std::op
         OpenDb();
         mainWindow.emplace(windows, pictureFolder).show();
         return true;
-    } catch (const std::exception& error) {
+    } catch (const AppError& refusal) {
         // The box says only that the start failed; whoever sets the program up finds the cause on standard error, in
         // one line that a search for the box's words finds too.
-        qCCritical(startFailures).noquote() << "启动失败：" + QString::fromUtf8(error.what()).simplified();
-        ShowMessage(nullptr, "启动失败！");
-        return false;
+        qCCritical(startFailures).noquote() << "启动失败：" + QString::fromUtf8(refusal.what()).simplified();
+    } catch (const std::exception& fault) {
+        LogFault(fault.what());
     }
+    ShowMessage(nullptr, "启动失败！");
+    return false;
 }
 
 int Main(char* programPath, const FunctionWindows& windows)

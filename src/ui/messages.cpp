@@ -48,14 +48,19 @@ std::optional<QString> ErrorOf(const Handler& handler)
     } catch (const AppError& refusal) {
         return refusal.what();
     } catch (const std::exception& fault) {
-        qCCritical(faults, "%s", fault.what());
+        LogFault(fault.what());
     } catch (...) {
-        qCCritical(faults, "an error that is not an exception");
+        LogFault("an error that is not an exception");
     }
     return InternalFault;
 }
 
 } // namespace
+
+void LogFault(const char* text)
+{
+    qCCritical(faults, "%s", text);
+}
 
 void ShowMessage(QWidget* owner, const QString& text)
 {

@@ -77,8 +77,8 @@ TEST_P(MasterRecords, ARefusedValueLeavesTheOldOneAndAnAcceptedOneIsNotTrimmed)
     EXPECT_EQ(Refusal([&] { goods.SetHwBmCode("A2"); }), "货物编码已经存在！");
     EXPECT_EQ(Refusal([&] { goods.SetHwBmCode("a1"); }), "货物编码已经存在！");
     EXPECT_EQ(Refusal([&] { goods.SetHwBmDw("  "); }), "货物单位不能为空！");
-    for (const int flag : {-1, 2})
-        EXPECT_EQ(Refusal([&] { goods.SetHwBmIsStop(flag); }), "停用标志只能为0或1！");
+    for (const int flag : {-1, 2}) // the check box gives no other value, so another is a mistake of the program
+        EXPECT_EQ(Fault([&] { goods.SetHwBmIsStop(flag); }), "停用标志只能为0或1！");
     goods.SetHwBmMc(" 螺母 ");
     goods.Save();
     EXPECT_EQ(Sql("SELECT HWBMCODE,HWBMMC,HWBMDW,HWBMISSTOP FROM HWBMREC WHERE HWBMNO=1"),
@@ -91,8 +91,8 @@ TEST_P(MasterRecords, PartnersShareTheirCodesAndNamesAndNeverChangeKind)
     customer.Requery("K1");
     EXPECT_EQ(Refusal([&] { customer.SetKhCode("G1"); }), "客户或供应商编码已经存在！");
     EXPECT_EQ(Refusal([&] { customer.SetKhMc("G1公司"); }), "客户或供应商名称已经存在！");
-    for (const int kind : {0, 3})
-        EXPECT_EQ(Refusal([&] { customer.SetKhType(kind); }), "单位类型只能为1-客户，2-供应商！");
+    for (const int kind : {0, 3}) // the window gives the kind
+        EXPECT_EQ(Fault([&] { customer.SetKhType(kind); }), "单位类型只能为1-客户，2-供应商！");
     EXPECT_EQ(customer.KhType(), 1);
     customer.SetKhType(2);
     customer.Save();

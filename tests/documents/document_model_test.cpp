@@ -450,15 +450,15 @@ protected:
     }
 
     template <class List, class Header>
-    static void ExpectKindFixedByInsert(const Family& family, void (Header::*setKind)(int), const char* refusal)
+    static void ExpectKindFixedByInsert(const Family& family, void (Header::*setKind)(int), const char* fault)
     {
         SCOPED_TRACE(family.name);
         const Documents documents(family);
         documents.Store(1, "out");
         const auto back = std::static_pointer_cast<Header>(documents.Draft(1, "back"));
         (*back.*setKind)(2);
-        for (const int kind : {0, 3})
-            EXPECT_EQ(Refusal([&] { (*back.*setKind)(kind); }), refusal);
+        for (const int kind : {0, 3}) // the window gives the kind, so another is a mistake of the program
+            EXPECT_EQ(Fault([&] { (*back.*setKind)(kind); }), fault);
         back->Save();
         (*back.*setKind)(1);
         back->Save();

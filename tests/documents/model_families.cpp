@@ -81,7 +81,7 @@ const Field& Side::FieldOf(const QString& column) const
 // clang-format off
 Family SalesOrders()
 {
-    return {"SalesOrders", [] { return RecordSource<Record>(AllOf<XsSodhs>()); },
+    return {"SalesOrders", [] { return Widened<RecordSource<Record>>(AllOf<XsSodhs>()); },
         {"XSSODH", {
             Property("XSSODHDOCNO",    &XsSodh::XsSodhDocno, &XsSodh::SetXsSodhDocno, Numbers),
             Property("XSSODHDAT",      &XsSodh::XsSodhDat,   &XsSodh::SetXsSodhDat,   Dates),
@@ -107,7 +107,7 @@ Family SalesOrders()
 
 Family Deliveries()
 {
-    return {"Deliveries", [] { return RecordSource<Record>(KindOf<XsFhdhs>(" XSFHDHTYPE=1 ", &XsFhdh::SetXsFhdhType, 1)); },
+    return {"Deliveries", [] { return Widened<RecordSource<Record>>(KindOf<XsFhdhs>(" XSFHDHTYPE=1 ", &XsFhdh::SetXsFhdhType, 1)); },
         {"XSFHDH", {
             Property("XSFHDHTYPE",     &XsFhdh::XsFhdhType,  {},                      {"1", "1"}),
             Property("XSFHDHDOCNO",    &XsFhdh::XsFhdhDocno, &XsFhdh::SetXsFhdhDocno, Numbers),
@@ -135,7 +135,7 @@ Family Deliveries()
 
 Family PurchaseOrders()
 {
-    return {"PurchaseOrders", [] { return RecordSource<Record>(AllOf<CgPodhs>()); },
+    return {"PurchaseOrders", [] { return Widened<RecordSource<Record>>(AllOf<CgPodhs>()); },
         {"CGPODH", {
             Property("CGPODHDOCNO",    &CgPodh::CgPodhDocno, &CgPodh::SetCgPodhDocno, Numbers),
             Property("CGPODHDAT",      &CgPodh::CgPodhDat,   &CgPodh::SetCgPodhDat,   Dates),
@@ -158,7 +158,7 @@ Family PurchaseOrders()
 
 Family Receipts()
 {
-    return {"Receipts", [] { return RecordSource<Record>(KindOf<CgShdhs>(" CgShdHTYPE=1 ", &CgShdh::SetCgShdhType, 1)); },
+    return {"Receipts", [] { return Widened<RecordSource<Record>>(KindOf<CgShdhs>(" CgShdHTYPE=1 ", &CgShdh::SetCgShdhType, 1)); },
         {"CGSHDH", {
             Property("CGSHDHDOCNO",    &CgShdh::CgShdhDocno, &CgShdh::SetCgShdhDocno, Numbers),
             Property("CGSHDHDAT",      &CgShdh::CgShdhDat,   &CgShdh::SetCgShdhDat,   Dates),
@@ -180,7 +180,7 @@ Family Receipts()
 
 Family Transfers()
 {
-    return {"Transfers", [] { return RecordSource<Record>(AllOf<KcDbdhs>("")); },
+    return {"Transfers", [] { return Widened<RecordSource<Record>>(AllOf<KcDbdhs>("")); },
         {"KCDBDH", {
             Property("KCDBDHDOCNO",    &KcDbdh::KcDbdhDocno, &KcDbdh::SetKcDbdhDocno, Numbers),
             Property("KCDBDHDAT",      &KcDbdh::KcDbdhDat,   &KcDbdh::SetKcDbdhDat,   Dates),
@@ -200,7 +200,7 @@ Family Transfers()
 
 Family Counts()
 {
-    return {"Counts", [] { return RecordSource<Record>(AllOf<KcPddhs>("")); },
+    return {"Counts", [] { return Widened<RecordSource<Record>>(AllOf<KcPddhs>("")); },
         {"KCPDDH", {
             Property("KCPDDHDOCNO",    &KcPddh::KcPddhDocno, &KcPddh::SetKcPddhDocno, Numbers),
             Property("KCPDDHDAT",      &KcPddh::KcPddhDat,   &KcPddh::SetKcPddhDat,   Dates),
@@ -222,7 +222,7 @@ Family Counts()
 
 Family Scrap()
 {
-    return {"Scrap", [] { return RecordSource<Record>(AllOf<KcBfdhs>("")); },
+    return {"Scrap", [] { return Widened<RecordSource<Record>>(AllOf<KcBfdhs>("")); },
         {"KCBFDH", {
             Property("KCBFDHDOCNO",    &KcBfdh::KcBfdhDocno, &KcBfdh::SetKcBfdhDocno, Numbers),
             Property("KCBFDHDAT",      &KcBfdh::KcBfdhDat,   &KcBfdh::SetKcBfdhDat,   Dates),

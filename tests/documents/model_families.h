@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/binding.h"
+#include "records/widened.h"
 
 #include <ostream>
 

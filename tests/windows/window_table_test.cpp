@@ -167,7 +167,7 @@ TEST(WindowTable, EachMemberReachesTheTableOfTheFormThatKnowsTheRecordsByTheirBa
             .label = {660, 1185, 525, 195}, .top = 1140, .query = "SELECT KHCODE,KHNO FROM KHREC",
             .identityColumn = "KHNO", .appliedOnLeaving = true},
         .columns = {
-            {"XSFHDPRICE", &XsFhd::XsFhdPrice, {&XsFhd::SetXsFhdPrice, "单价不是数字："}, OnLine, {"XSFHDAMT"}},
+            {"XSFHDPRICE", &XsFhd::XsFhdPrice, {&XsFhd::SetXsFhdPrice, PriceIsNoNumber}, OnLine, {"XSFHDAMT"}},
             {"XSFHDAMT",   &XsFhd::XsFhdAmt}},
     };
     // clang-format on
@@ -175,6 +175,7 @@ TEST(WindowTable, EachMemberReachesTheTableOfTheFormThatKnowsTheRecordsByTheirBa
 
     EXPECT_STREQ(widened.name, "frmProbe");
     EXPECT_EQ(widened.source.records, typed.source.records);
+    EXPECT_TRUE(widened.source.fill);
     XsFhdh note;
     widened.source.setKind(note);
     EXPECT_EQ(note.XsFhdhType(), 2);
