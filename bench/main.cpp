@@ -56,7 +56,7 @@ void Print(const char* name, double figure)
 /// Reads every value of a query with Qt SQL alone, on the one connection that is open, and returns the rows.
 int JustRead(const QString& sql)
 {
-    QSqlQuery query(QSqlDatabase::database(QSqlDatabase::connectionNames().at(0)));
+    QSqlQuery query(OnlyConnection());
     query.setForwardOnly(true);
     Require(query.exec(sql), "a query of the baseline failed");
     const int columns = query.record().count();
@@ -169,6 +169,7 @@ void Run(const QDir& home)
     Print("stock500k_ratio", stock.Ratio());
     Print("stock_repeat_peak", repeatedPeak / firstPeak);
     Print("combo_ratio", filling.Ratio());
+    Print("server_save_floor", server.saveFloor);
     Print("server_save_commits", server.saveCommits);
     Print("server_unflushed_save_commits", server.unflushedSaveCommits);
     Print("server_bigsave_growth", server.bigSaveGrowth);

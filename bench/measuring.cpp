@@ -83,6 +83,13 @@ void ResetPeak()
             "the peak memory cannot be reset on this system");
 }
 
+QSqlDatabase OnlyConnection()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    Require(names.size() == 1, "a floor would not know which connection to use");
+    return QSqlDatabase::database(names.front());
+}
+
 void Require(bool condition, const char* otherwise)
 {
     if (!condition)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSqlDatabase>
+
 #include <functional>
 
 class QWidget;
@@ -27,6 +29,9 @@ void AwaitPaint(QWidget& widget);
 /// The peak memory of this process, in MiB, since it started or since the last reset.
 double PeakMiB();
 void ResetPeak();
+
+/// The one connection that is open, for a floor that works with Qt SQL alone.
+QSqlDatabase OnlyConnection();
 
 /// Ends the benchmark, because a figure for work that was not done would be worse than none.
 void Require(bool condition, const char* otherwise);
