@@ -114,6 +114,7 @@ void Run(const QDir& home)
     const ServerFigures server = MeasureServer();
     const double start = Median(SlowRounds, TimeStart);
     const double peak = Median(3, MeasurePeak);
+    const StockPeaks stockPeaks = MeasureStockPeaks();
 
     Worst windows;
     {
@@ -126,7 +127,6 @@ void Run(const QDir& home)
 
     Desk large(LargeFirm, largePath);
     const auto stock = CompareWithReading(SlowRounds, [&] { return large.QueryAllStock(); });
-    const auto [firstPeak, repeatedPeak] = large.StockPeaks();
     const auto list = CompareWithReading(SlowRounds, [&] { return large.OpenDeliveries(); });
     windows.Take("FRMXSFHD", list);
     for (const char* tag : DocumentWindows) {
@@ -167,7 +167,7 @@ void Run(const QDir& home)
     Print("start_ms", start);
     Print("window_ratio_max", windows.ratio);
     Print("stock500k_ratio", stock.Ratio());
-    Print("stock_repeat_peak", repeatedPeak / firstPeak);
+    Print("stock_repeat_peak", stockPeaks.repeated / stockPeaks.first);
     Print("combo_ratio", filling.Ratio());
     Print("server_save_floor", server.saveFloor);
     Print("server_save_commits", server.saveCommits);
@@ -190,6 +190,8 @@ try {
     const QString argument = QApplication::arguments().value(1);
     if (argument == PeakOption) {
         ReportPeak();
+    } else if (argument == StockPeaksOption) {
+        ReportStockPeaks(LargeFirm);
     } else {
         Require(QFileInfo(argument).isDir() && QDir(argument).isEmpty(), "it needs an empty folder for its data");
         Run(argument);
