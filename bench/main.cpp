@@ -166,7 +166,6 @@ void Run(const QDir& home)
     Print("show1000_ms", showLong);
     Print("start_ms", start);
     Print("window_ratio_max", windows.ratio);
-    Print("stock500k_ratio", stock.Ratio());
     Print("stock_repeat_peak", stockPeaks.repeated / stockPeaks.first);
     Print("combo_ratio", filling.Ratio());
     Print("server_save_floor", server.saveFloor);
