@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 
 namespace tamvo::bench {
 namespace {
@@ -29,12 +30,13 @@ constexpr Firm SmallFirm{.goods = 20, .warehouses = 5, .customers = 5, .notes = 
 /// Each master window lists MasterRecords records, the kinds of a table that two windows share as many each, and each
 /// document window lists as many documents as the delivery window.
 constexpr std::array MasterWindows{"FRMHWBM", "FRMHWCK", "FRMHWPDRC", "FRMHWBFRC", "FRMXSKH", "FRMCGGYS"};
-constexpr std::array DocumentWindows{"FRMXSSOD", "FRMXSTHD", "FRMCGPOD", "FRMCGSHD",
-                                     "FRMCGTHD", "FRMKCDBD", "FRMKCPDD", "FRMKCBFD"}; // and the delivery window
+/// The delivery window comes first: its figures are also those of opening the delivery window.
+constexpr std::array DocumentWindows{"FRMXSFHD", "FRMXSSOD", "FRMXSTHD", "FRMCGPOD", "FRMCGSHD",
+                                     "FRMCGTHD", "FRMKCDBD", "FRMKCPDD", "FRMKCBFD"};
 
 constexpr int SlowRounds = 15;
 constexpr int QuickRounds = 201;
-constexpr int WindowRounds = 7;
+constexpr int WindowRounds = 11;
 
 /// A message box would wait for an answer for ever.
 struct FailOnMessage : QObject {
@@ -76,27 +78,42 @@ QStringList QueriesOf(const Sample& action)
     return log.Take();
 }
 
-/// Compares a window's action with just reading every query that the action itself runs, the floor under it. Both are
-/// measured warm: the first run, which also loads fonts and takes new memory from the system, only yields the queries.
+/// A window's action and just reading every query that the action itself runs, the floor under it. Both are measured
+/// warm: the first run, which also loads fonts and takes new memory from the system, only yields the queries.
+Pair WithReading(const Sample& action)
+{
+    return {action, [queries = QueriesOf(action)] {
+                return Milliseconds([&] {
+                    for (const QString& query : queries)
+                        JustRead(query);
+                });
+            }};
+}
+
 Comparison CompareWithReading(int rounds, const Sample& action)
 {
-    const QStringList queries = QueriesOf(action);
-    return Compare(rounds, action, [&] {
-        return Milliseconds([&] {
-            for (const QString& query : queries)
-                JustRead(query);
-        });
-    });
+    const Pair pair = WithReading(action);
+    return Compare(rounds, pair.measured, pair.baseline);
 }
 
 /// The worst ratio of the windows, which the program has only one session for, so each desk is alone when it is used.
 struct Worst {
     double ratio = 0;
 
-    void Take(const char* tag, const Comparison& comparison)
+    /// Compares opening each of the windows on a desk, whose list, the grid `list`, shows `rows` rows, with just
+    /// reading its queries, and returns the comparisons in the order of the tags.
+    std::vector<Comparison> TakeWindows(Desk& desk, std::span<const char* const> tags, const char* list, int rows)
     {
-        std::fprintf(stderr, "%s %.2f (%.0f ms)\n", tag, comparison.Ratio(), comparison.measured);
-        ratio = std::max(ratio, comparison.Ratio());
+        std::vector<Pair> pairs;
+        for (const char* tag : tags)
+            pairs.push_back(WithReading([&desk, tag, list, rows] { return desk.OpenWindow(tag, list, rows); }));
+        std::vector<Comparison> comparisons = CompareInRounds(WindowRounds, pairs);
+        for (std::size_t window = 0; window < tags.size(); ++window) {
+            const Comparison& comparison = comparisons[window];
+            std::fprintf(stderr, "%s %.2f (%.0f ms)\n", tags[window], comparison.Ratio(), comparison.measured);
+            ratio = std::max(ratio, comparison.Ratio());
+        }
+        return comparisons;
     }
 };
 
@@ -119,20 +136,12 @@ void Run(const QDir& home)
     Worst windows;
     {
         Desk masters(LargeFirm, mastersPath);
-        for (const char* tag : MasterWindows) {
-            windows.Take(tag, CompareWithReading(WindowRounds,
-                                                 [&] { return masters.OpenWindow(tag, "Flex(0)", MasterRecords); }));
-        }
+        windows.TakeWindows(masters, MasterWindows, "Flex(0)", MasterRecords);
     }
 
     Desk large(LargeFirm, largePath);
     const auto stock = CompareWithReading(SlowRounds, [&] { return large.QueryAllStock(); });
-    const auto list = CompareWithReading(SlowRounds, [&] { return large.OpenDeliveries(); });
-    windows.Take("FRMXSFHD", list);
-    for (const char* tag : DocumentWindows) {
-        windows.Take(
-            tag, CompareWithReading(WindowRounds, [&] { return large.OpenWindow(tag, "Flex(1)", LargeFirm.notes); }));
-    }
+    const Comparison list = windows.TakeWindows(large, DocumentWindows, "Flex(1)", LargeFirm.notes).front();
 
     // The customer combo box of the delivery window, alone.
     const QStringList customerQueries = QueriesOf([&] { return large.OpenDeliveries(); }).filter("FROM KHREC");

@@ -40,12 +40,23 @@ double Median(int rounds, const Sample& sample)
 
 Comparison Compare(int rounds, const Sample& measured, const Sample& baseline)
 {
-    std::vector<double> baselines;
-    const double median = Median(rounds, [&] {
-        baselines.push_back(baseline());
-        return measured();
-    });
-    return {median, MedianOf(baselines)};
+    return CompareInRounds(rounds, {{measured, baseline}}).front();
+}
+
+std::vector<Comparison> CompareInRounds(int rounds, const std::vector<Pair>& pairs)
+{
+    std::vector<std::vector<double>> measured(pairs.size());
+    std::vector<std::vector<double>> baselines(pairs.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+            baselines[pair].push_back(pairs[pair].baseline());
+            measured[pair].push_back(pairs[pair].measured());
+        }
+    }
+    std::vector<Comparison> comparisons;
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair)
+        comparisons.push_back({MedianOf(measured[pair]), MedianOf(baselines[pair])});
+    return comparisons;
 }
 
 double Milliseconds(const std::function<void()>& action)

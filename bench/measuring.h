@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -18,9 +19,18 @@ struct Comparison {
     double Ratio() const { return measured / baseline; }
 };
 
+/// An action and its floor: the least work that the action cannot do without.
+struct Pair {
+    Sample measured;
+    Sample baseline;
+};
+
 double Median(int rounds, const Sample& sample);
 /// The medians of two samples that take turns, so that a busy spell of the machine slows both alike.
 Comparison Compare(int rounds, const Sample& measured, const Sample& baseline);
+/// Compares each pair likewise, in rounds that take every pair once. A busy spell of the machine then meets each pair
+/// in one round at most instead of spoiling every round of the few pairs that it happens upon.
+std::vector<Comparison> CompareInRounds(int rounds, const std::vector<Pair>& pairs);
 
 double Milliseconds(const std::function<void()>& action);
 /// Runs the program until the widget has been painted and the display has received the picture.
