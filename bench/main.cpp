@@ -36,7 +36,6 @@ constexpr std::array DocumentWindows{"FRMXSFHD", "FRMXSSOD", "FRMXSTHD", "FRMCGP
 
 constexpr int SlowRounds = 15;
 constexpr int QuickRounds = 201;
-constexpr int WindowRounds = 11;
 
 /// A message box would wait for an answer for ever.
 struct FailOnMessage : QObject {
@@ -107,11 +106,11 @@ struct Worst {
         std::vector<Pair> pairs;
         for (const char* tag : tags)
             pairs.push_back(WithReading([&desk, tag, list, rows] { return desk.OpenWindow(tag, list, rows); }));
-        std::vector<Comparison> comparisons = CompareInRounds(WindowRounds, pairs);
+        std::vector<Comparison> comparisons = CompareInRounds(SlowRounds, pairs);
         for (std::size_t window = 0; window < tags.size(); ++window) {
             const Comparison& comparison = comparisons[window];
-            std::fprintf(stderr, "%s %.2f (%.0f ms)\n", tags[window], comparison.Ratio(), comparison.measured);
-            ratio = std::max(ratio, comparison.Ratio());
+            std::fprintf(stderr, "%s %.2f (%.0f ms)\n", tags[window], comparison.ratio, comparison.measured);
+            ratio = std::max(ratio, comparison.ratio);
         }
         return comparisons;
     }
@@ -164,10 +163,10 @@ void Run(const QDir& home)
     const auto show = inBoth(&Desk::ShowAnyNote);
     const auto save = inBoth(&Desk::SaveNewNote);
 
-    Print("list_ratio", list.Ratio());
-    Print("stock_ratio", stock.Ratio());
-    Print("save_growth", save.Ratio());
-    Print("show_growth", show.Ratio());
+    Print("list_ratio", list.ratio);
+    Print("stock_ratio", stock.ratio);
+    Print("save_growth", save.ratio);
+    Print("show_growth", show.ratio);
     Print("peak_mib", peak);
     Print("list_ms", list.measured);
     Print("stock_ms", stock.measured);
@@ -176,7 +175,7 @@ void Run(const QDir& home)
     Print("start_ms", start);
     Print("window_ratio_max", windows.ratio);
     Print("stock_repeat_peak", stockPeaks.repeated / stockPeaks.first);
-    Print("combo_ratio", filling.Ratio());
+    Print("combo_ratio", filling.ratio);
     Print("server_save_floor", server.saveFloor);
     Print("server_save_commits", server.saveCommits);
     Print("server_unflushed_save_commits", server.unflushedSaveCommits);

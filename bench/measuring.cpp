@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace tamvo::bench {
@@ -54,8 +55,11 @@ std::vector<Comparison> CompareInRounds(int rounds, const std::vector<Pair>& pai
         }
     }
     std::vector<Comparison> comparisons;
-    for (std::size_t pair = 0; pair < pairs.size(); ++pair)
-        comparisons.push_back({MedianOf(measured[pair]), MedianOf(baselines[pair])});
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+        std::vector<double> ratios;
+        std::ranges::transform(measured[pair], baselines[pair], std::back_inserter(ratios), std::divides());
+        comparisons.push_back({MedianOf(measured[pair]), MedianOf(baselines[pair]), MedianOf(ratios)});
+    }
     return comparisons;
 }
 

@@ -12,11 +12,12 @@ namespace tamvo::bench {
 /// Takes one measurement.
 using Sample = std::function<double()>;
 
+/// The medians of an action and of its baseline, timed in turn in each round, and the median of the rounds' ratios,
+/// which a busy spell of the machine that slows both alike leaves as it was.
 struct Comparison {
     double measured;
     double baseline;
-
-    double Ratio() const { return measured / baseline; }
+    double ratio;
 };
 
 /// An action and its floor: the least work that the action cannot do without.
@@ -26,7 +27,7 @@ struct Pair {
 };
 
 double Median(int rounds, const Sample& sample);
-/// The medians of two samples that take turns, so that a busy spell of the machine slows both alike.
+/// Times the two samples in turn, so that a busy spell of the machine slows both alike.
 Comparison Compare(int rounds, const Sample& measured, const Sample& baseline);
 /// Compares each pair likewise, in rounds that take every pair once. A busy spell of the machine then meets each pair
 /// in one round at most instead of spoiling every round of the few pairs that it happens upon.

@@ -272,7 +272,7 @@ ServerFigures MeasureServer()
     int round = 0;
     const Comparison growth = Compare(
         Rounds, [&] { return ChangeOneCell(*longNote, round); }, [&] { return ChangeOneCell(*shortNote, round); });
-    return {overFloor.Ratio(), commits.Ratio(), unflushedCommits.Ratio(), growth.Ratio(), commits.measured};
+    return {overFloor.ratio, commits.ratio, unflushedCommits.ratio, growth.ratio, commits.measured};
 }
 
 } // namespace tamvo::bench
