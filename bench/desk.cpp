@@ -61,9 +61,8 @@ double Desk::OpenWindow(const char* tag, const char* list, int rows)
     return time;
 }
 
-std::pair<double, double> Desk::StockPeaks()
+std::pair<double, double> Desk::StockPeaks(int more)
 {
-    QueryAllStock();
     const auto session = TakeSession();
     Close();
     Open("FRMHWKCQUERY");
@@ -71,11 +70,11 @@ std::pair<double, double> Desk::StockPeaks()
     ResetPeak();
     Press("Command(0)", result);
     const double first = PeakMiB();
-    ResetPeak();
-    Press("Command(0)", result);
-    const double again = PeakMiB();
+    for (int query = 0; query < more; ++query)
+        Press("Command(0)", result);
+    const double repeated = PeakMiB();
     Require(result.LastRow() == mFirm.StockRows(), "the stock query lacks rows");
-    return {first, again};
+    return {first, repeated};
 }
 
 double Desk::QueryAllStock()

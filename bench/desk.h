@@ -22,8 +22,9 @@ public:
     double OpenWindow(const char* tag, const char* list, int rows);
     /// In a stock query window that has just been opened.
     double QueryAllStock();
-    /// The peak memory, in MiB, of pressing the stock query once in a new window, and then once more.
-    std::pair<double, double> StockPeaks();
+    /// The peak memory, in MiB, of querying all stock once in a new window, and after querying it `more` times again,
+    /// both from the memory in use before the first query.
+    std::pair<double, double> StockPeaks(int more);
 
     // In the open delivery window:
     double ShowAnyNote();

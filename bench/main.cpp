@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 
 namespace tamvo::bench {
 namespace {
@@ -29,12 +30,12 @@ constexpr Firm SmallFirm{.goods = 20, .warehouses = 5, .customers = 5, .notes = 
 /// Each master window lists MasterRecords records, the kinds of a table that two windows share as many each, and each
 /// document window lists as many documents as the delivery window.
 constexpr std::array MasterWindows{"FRMHWBM", "FRMHWCK", "FRMHWPDRC", "FRMHWBFRC", "FRMXSKH", "FRMCGGYS"};
-constexpr std::array DocumentWindows{"FRMXSSOD", "FRMXSTHD", "FRMCGPOD", "FRMCGSHD",
-                                     "FRMCGTHD", "FRMKCDBD", "FRMKCPDD", "FRMKCBFD"}; // and the delivery window
+/// The delivery window comes first: its figures are also those of opening the delivery window.
+constexpr std::array DocumentWindows{"FRMXSFHD", "FRMXSSOD", "FRMXSTHD", "FRMCGPOD", "FRMCGSHD",
+                                     "FRMCGTHD", "FRMKCDBD", "FRMKCPDD", "FRMKCBFD"};
 
 constexpr int SlowRounds = 15;
 constexpr int QuickRounds = 201;
-constexpr int WindowRounds = 7;
 
 /// A message box would wait for an answer for ever.
 class FailOnMessage : public QObject {
@@ -59,7 +60,7 @@ void Print(const char* name, double figure)
 /// Reads every value of a query with Qt SQL alone, on the one connection that is open, and returns the rows.
 int JustRead(const QString& sql)
 {
-    QSqlQuery query(QSqlDatabase::database(QSqlDatabase::connectionNames().at(0)));
+    QSqlQuery query(OnlyConnection());
     query.setForwardOnly(true);
     Require(query.exec(sql), "a query of the baseline failed");
     const int columns = query.record().count();
@@ -79,27 +80,42 @@ QStringList QueriesOf(const Sample& action)
     return log.Take();
 }
 
-/// Compares a window's action with just reading every query that the action itself runs, the floor under it. Both are
-/// measured warm: the first run, which also loads fonts and takes new memory from the system, only yields the queries.
+/// A window's action and just reading every query that the action itself runs, the floor under it. Both are measured
+/// warm: the first run, which also loads fonts and takes new memory from the system, only yields the queries.
+Pair WithReading(const Sample& action)
+{
+    return {action, [queries = QueriesOf(action)] {
+                return Milliseconds([&] {
+                    for (const QString& query : queries)
+                        JustRead(query);
+                });
+            }};
+}
+
 Comparison CompareWithReading(int rounds, const Sample& action)
 {
-    const QStringList queries = QueriesOf(action);
-    return Compare(rounds, action, [&] {
-        return Milliseconds([&] {
-            for (const QString& query : queries)
-                JustRead(query);
-        });
-    });
+    const Pair pair = WithReading(action);
+    return Compare(rounds, pair.measured, pair.baseline);
 }
 
 /// The worst ratio of the windows, which the program has only one session for, so each desk is alone when it is used.
 struct Worst {
     double ratio = 0;
 
-    void Take(const char* tag, const Comparison& comparison)
+    /// Compares opening each of the windows on a desk, whose list, the grid `list`, shows `rows` rows, with just
+    /// reading its queries, and returns the comparisons in the order of the tags.
+    std::vector<Comparison> TakeWindows(Desk& desk, std::span<const char* const> tags, const char* list, int rows)
     {
-        std::fprintf(stderr, "%s %.2f (%.0f ms)\n", tag, comparison.Ratio(), comparison.measured);
-        ratio = std::max(ratio, comparison.Ratio());
+        std::vector<Pair> pairs;
+        for (const char* tag : tags)
+            pairs.push_back(WithReading([&desk, tag, list, rows] { return desk.OpenWindow(tag, list, rows); }));
+        std::vector<Comparison> comparisons = CompareInRounds(SlowRounds, pairs);
+        for (std::size_t window = 0; window < tags.size(); ++window) {
+            const Comparison& comparison = comparisons[window];
+            std::fprintf(stderr, "%s %.2f (%.0f ms)\n", tags[window], comparison.ratio, comparison.measured);
+            ratio = std::max(ratio, comparison.ratio);
+        }
+        return comparisons;
     }
 };
 
@@ -117,25 +133,17 @@ void Run(const QDir& home)
     const ServerFigures server = MeasureServer();
     const double start = Median(SlowRounds, TimeStart);
     const double peak = Median(3, MeasurePeak);
+    const StockPeaks stockPeaks = MeasureStockPeaks();
 
     Worst windows;
     {
         Desk masters(LargeFirm, mastersPath);
-        for (const char* tag : MasterWindows) {
-            windows.Take(tag, CompareWithReading(WindowRounds,
-                                                 [&] { return masters.OpenWindow(tag, "Flex(0)", MasterRecords); }));
-        }
+        windows.TakeWindows(masters, MasterWindows, "Flex(0)", MasterRecords);
     }
 
     Desk large(LargeFirm, largePath);
     const auto stock = CompareWithReading(SlowRounds, [&] { return large.QueryAllStock(); });
-    const auto [firstPeak, repeatedPeak] = large.StockPeaks();
-    const auto list = CompareWithReading(SlowRounds, [&] { return large.OpenDeliveries(); });
-    windows.Take("FRMXSFHD", list);
-    for (const char* tag : DocumentWindows) {
-        windows.Take(
-            tag, CompareWithReading(WindowRounds, [&] { return large.OpenWindow(tag, "Flex(1)", LargeFirm.notes); }));
-    }
+    const Comparison list = windows.TakeWindows(large, DocumentWindows, "Flex(1)", LargeFirm.notes).front();
 
     // The customer combo box of the delivery window, alone.
     const QStringList customerQueries = QueriesOf([&] { return large.OpenDeliveries(); }).filter("FROM KHREC");
@@ -158,10 +166,10 @@ void Run(const QDir& home)
     const auto show = inBoth(&Desk::ShowAnyNote);
     const auto save = inBoth(&Desk::SaveNewNote);
 
-    Print("list_ratio", list.Ratio());
-    Print("stock_ratio", stock.Ratio());
-    Print("save_growth", save.Ratio());
-    Print("show_growth", show.Ratio());
+    Print("list_ratio", list.ratio);
+    Print("stock_ratio", stock.ratio);
+    Print("save_growth", save.ratio);
+    Print("show_growth", show.ratio);
     Print("peak_mib", peak);
     Print("list_ms", list.measured);
     Print("stock_ms", stock.measured);
@@ -169,9 +177,9 @@ void Run(const QDir& home)
     Print("show1000_ms", showLong);
     Print("start_ms", start);
     Print("window_ratio_max", windows.ratio);
-    Print("stock500k_ratio", stock.Ratio());
-    Print("stock_repeat_peak", repeatedPeak / firstPeak);
-    Print("combo_ratio", filling.Ratio());
+    Print("stock_repeat_peak", stockPeaks.repeated / stockPeaks.first);
+    Print("combo_ratio", filling.ratio);
+    Print("server_save_floor", server.saveFloor);
     Print("server_save_commits", server.saveCommits);
     Print("server_unflushed_save_commits", server.unflushedSaveCommits);
     Print("server_bigsave_growth", server.bigSaveGrowth);
@@ -192,6 +200,8 @@ try {
     const QString argument = QApplication::arguments().value(1);
     if (argument == PeakOption) {
         ReportPeak();
+    } else if (argument == StockPeaksOption) {
+        ReportStockPeaks(LargeFirm);
     } else {
         Require(QFileInfo(argument).isDir() && QDir(argument).isEmpty(), "it needs an empty folder for its data");
         Run(argument);

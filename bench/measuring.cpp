@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace tamvo::bench {
@@ -43,12 +44,26 @@ double Median(int rounds, const Sample& sample)
 
 Comparison Compare(int rounds, const Sample& measured, const Sample& baseline)
 {
-    std::vector<double> baselines;
-    const double median = Median(rounds, [&] {
-        baselines.push_back(baseline());
-        return measured();
-    });
-    return {median, MedianOf(baselines)};
+    return CompareInRounds(rounds, {{measured, baseline}}).front();
+}
+
+std::vector<Comparison> CompareInRounds(int rounds, const std::vector<Pair>& pairs)
+{
+    std::vector<std::vector<double>> measured(pairs.size());
+    std::vector<std::vector<double>> baselines(pairs.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+            baselines[pair].push_back(pairs[pair].baseline());
+            measured[pair].push_back(pairs[pair].measured());
+        }
+    }
+    std::vector<Comparison> comparisons;
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+        std::vector<double> ratios;
+        std::ranges::transform(measured[pair], baselines[pair], std::back_inserter(ratios), std::divides());
+        comparisons.push_back({MedianOf(measured[pair]), MedianOf(baselines[pair]), MedianOf(ratios)});
+    }
+    return comparisons;
 }
 
 double Milliseconds(const std::function<void()>& action)
@@ -84,6 +99,13 @@ void ResetPeak()
     QFile clear("/proc/self/clear_refs");
     Require(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1,
             "the peak memory cannot be reset on this system");
+}
+
+QSqlDatabase OnlyConnection()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    Require(names.size() == 1, "a floor would not know which connection to use");
+    return QSqlDatabase::database(names.front());
 }
 
 void Require(bool condition, const char* otherwise)

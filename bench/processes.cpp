@@ -1,7 +1,9 @@
 #include "processes.h"
 
+#include "desk.h"
 #include "measuring.h"
 #include "session/session.h"
+#include "session/settings.h"
 #include "shell/frm_main.h"
 #include "windows/all_windows.h"
 
@@ -10,9 +12,26 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <iostream>
 
 namespace tamvo::bench {
+namespace {
+
+constexpr int RepeatedStockQueries = 6;
+
+/// What the benchmark, started anew with `option`, writes to its standard output.
+QByteArray ReportOfNewProcess(const char* option)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QApplication::applicationFilePath(), {option});
+    Require(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            "a new process of the benchmark failed");
+    return process.readAll();
+}
+
+} // namespace
 
 double TimeStart()
 {
@@ -37,11 +56,7 @@ double TimeStart()
 
 double MeasurePeak()
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QApplication::applicationFilePath(), {PeakOption});
-    process.waitForFinished();
-    const double mebibytes = process.readAll().toDouble();
+    const double mebibytes = ReportOfNewProcess(PeakOption).toDouble();
     Require(mebibytes > 0, "the peak memory was not reported");
     return mebibytes;
 }
@@ -57,6 +72,24 @@ void ReportPeak()
     deliveries->Open();
     AwaitPaint(*deliveries);
     std::cout << PeakMiB();
+}
+
+StockPeaks MeasureStockPeaks()
+{
+    const QList<QByteArray> figures = ReportOfNewProcess(StockPeaksOption).split(' ');
+    Require(figures.size() == 2, "the peak memory of the stock query was not reported");
+    const StockPeaks peaks{figures[0].toDouble(), figures[1].toDouble()};
+    Require(peaks.first > 0 && peaks.repeated >= peaks.first, "the peak memory of the stock query makes no sense");
+    std::fprintf(stderr, "FRMHWKCQUERY peak %.0f MiB after the first query, %.0f MiB after %d more\n", peaks.first,
+                 peaks.repeated, RepeatedStockQueries);
+    return peaks;
+}
+
+void ReportStockPeaks(const Firm& firm)
+{
+    Desk desk(firm, Settings().EmbeddedPath());
+    const auto [first, repeated] = desk.StockPeaks(RepeatedStockQueries);
+    std::cout << first << ' ' << repeated;
 }
 
 } // namespace tamvo::bench

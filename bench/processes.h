@@ -1,5 +1,7 @@
 #pragma once
 
+#include "firm.h"
+
 /// The figures that need a fresh process. It finds the database through the environment that it inherits.
 namespace tamvo::bench {
 
@@ -12,5 +14,18 @@ double MeasurePeak();
 /// That process is the benchmark itself, called with this option; it then runs `ReportPeak`.
 constexpr const char* PeakOption = "--report-peak";
 void ReportPeak();
+
+/// The peak memory, in MiB, of a new process that opens the stock query window and queries all stock: after its first
+/// query, and after it has queried as much again several times more. Both count from the memory in use before the
+/// first query, so whatever each query leaks adds up in the second.
+struct StockPeaks {
+    double first;
+    double repeated;
+};
+StockPeaks MeasureStockPeaks();
+
+/// Likewise for `ReportStockPeaks`, on the large firm's database.
+constexpr const char* StockPeaksOption = "--report-stock-peaks";
+void ReportStockPeaks(const Firm& firm);
 
 } // namespace tamvo::bench

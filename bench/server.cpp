@@ -4,11 +4,17 @@
 #include "firm.h"
 #include "measuring.h"
 #include "sales/xs_fhd.h"
+#include "schema/procedures.h"
 #include "session/session.h"
 #include "session/settings.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSqlRecord>
 #include <QUuid>
+
+#include <cstdio>
+#include <unordered_map>
 
 namespace tamvo::bench {
 namespace {
@@ -98,6 +104,131 @@ double ChangeOneCell(XsFhdh& note, int& round)
     return Milliseconds([&] { note.Save(); });
 }
 
+/// A statement as the connection sent it: its text, and its values, where a call's outputs come last as the room that
+/// the driver writes them into.
+struct Sent {
+    QString sql;
+    QVariantList values;
+    qsizetype outputs = 0;
+};
+
+/// What the session's connection sends while the recording lives.
+class Recording {
+public:
+    Recording()
+    {
+        JxcDb::gConn->SetWatch([this](const QString& sql, const QVariantList& values) {
+            mSent.push_back({sql, values});
+        });
+    }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    ~Recording() { JxcDb::gConn->SetWatch({}); }
+
+    std::vector<Sent> Take()
+    {
+        // The connection calls a procedure by its call text, with the procedure's own parameters.
+        static const QRegularExpression call(R"(^\{CALL (\w+)\()");
+        for (Sent& sent : mSent) {
+            if (const schema::Procedure* procedure = schema::FindProcedure(call.match(sent.sql).captured(1)))
+                sent.outputs = std::ssize(procedure->outputs);
+        }
+        return std::exchange(mSent, {});
+    }
+
+private:
+    std::vector<Sent> mSent;
+};
+
+/// The statement that makes the server give again the identities that it would give next now.
+QString GivingBackIdentities()
+{
+    return JxcDb::gConn
+        ->Execute("SELECT 'SELECT ' || string_agg(format('setval(%L, %s, %s)', schemaname || '.' || sequencename, "
+                  "COALESCE(last_value, start_value), (last_value IS NOT NULL)::text), ', ') FROM pg_sequences")
+        .Field(0)
+        .Text();
+}
+
+/// Saving a new note, and the floor under it: sending the statements that the save sent once more with Qt SQL alone,
+/// on the same connection, each prepared once as the connection prepares it, in one transaction that commits as the
+/// save's does. Whatever the save sends, queries too, is sent again as it was. So that it does all that it did, the
+/// note is deleted in between and the server gives the same identities again.
+class SaveAndFloor {
+public:
+    /// The milliseconds of saving a new note, as in the window, after which the note is taken back.
+    double Save()
+    {
+        const auto note = EnterNote(NoteNumber(++mNumber), LinesPerNote);
+        const QString givingBack = GivingBackIdentities();
+        double time = 0;
+        {
+            Recording recording;
+            time = Milliseconds([&] { note->Save(); });
+            mSent = recording.Take();
+        }
+        mNo = note->XsFhdhNo();
+        note->Del();
+        JxcDb::gConn->Execute(givingBack);
+        return time;
+    }
+
+    std::size_t Statements() const { return mSent.size(); }
+
+    /// The milliseconds of sending again what the last save sent.
+    double Floor()
+    {
+        const double time = Milliseconds([&] {
+            Require(mDatabase.transaction(), "the floor of a save could not begin its transaction");
+            for (const Sent& sent : mSent)
+                Send(sent);
+            Require(mDatabase.commit(), "the floor of a save could not commit");
+        });
+        const Rows stored = JxcDb::gConn->Execute(
+            "SELECT COUNT(*) FROM XSFHDREC,XSFHDHREC WHERE XSFHDHNO=XSFHD_XSFHDHNO AND XSFHDHNO=? AND XSFHDHDOCNO=?",
+            {IdentityValue(mNo), NoteNumber(mNumber)});
+        Require(stored.Field(0).Integer() == LinesPerNote, "the statements of a save did not store the note again");
+        return time;
+    }
+
+private:
+    void Send(const Sent& sent)
+    {
+        auto kept = mPrepared.find(sent.sql);
+        if (kept == mPrepared.end()) {
+            QSqlQuery fresh(mDatabase);
+            fresh.setForwardOnly(true);
+            Require(fresh.prepare(sent.sql), "a statement of a save could not be prepared");
+            kept = mPrepared.emplace(sent.sql, std::move(fresh)).first;
+        }
+        QSqlQuery& statement = kept->second;
+        const qsizetype firstOutput = sent.values.size() - sent.outputs;
+        for (qsizetype position = 0; position < sent.values.size(); ++position) {
+            statement.bindValue(static_cast<int>(position), sent.values[position],
+                                position < firstOutput ? QSql::In : QSql::Out);
+        }
+        Require(statement.exec(), "a statement of a save failed when it was sent again");
+        // What comes back is read as the connection reads it: a call's outputs, or every value of a query.
+        if (sent.outputs > 0) {
+            for (qsizetype position = firstOutput; position < sent.values.size(); ++position)
+                statement.boundValue(static_cast<int>(position));
+        } else if (statement.isSelect()) {
+            const int columns = statement.record().count();
+            while (statement.next()) {
+                for (int column = 0; column < columns; ++column)
+                    statement.value(column);
+            }
+        }
+        statement.finish();
+    }
+
+    QSqlDatabase mDatabase = OnlyConnection();
+    std::unordered_map<QString, QSqlQuery> mPrepared;
+    int mNumber = 1'000'000; // above the numbers of the other saves
+    std::vector<Sent> mSent;
+    double mNo = 0;
+};
+
 } // namespace
 
 ServerFigures MeasureServer()
@@ -125,12 +256,23 @@ ServerFigures MeasureServer()
     const Comparison unflushedCommits = Compare(Rounds, saveNew, bareCommit);
     JxcDb::gConn->Execute("SET synchronous_commit TO on");
 
+    // A floor sends again what the save before it sent, and Compare measures the floor first: the first floor only
+    // prepares its statements.
+    SaveAndFloor floor;
+    floor.Save();
+    floor.Floor();
+    floor.Save();
+    const Comparison overFloor = Compare(
+        Rounds, [&] { return floor.Save(); }, [&] { return floor.Floor(); });
+    std::fprintf(stderr, "A new 10-line save on the server %.2f ms, its %zu statements past the program %.2f ms\n",
+                 overFloor.measured, floor.Statements(), overFloor.baseline);
+
     const auto shortNote = StoreNote("SHORT", LinesPerNote);
     const auto longNote = StoreNote("LONG", LinesOfLongNote);
     int round = 0;
     const Comparison growth = Compare(
         Rounds, [&] { return ChangeOneCell(*longNote, round); }, [&] { return ChangeOneCell(*shortNote, round); });
-    return {commits.Ratio(), unflushedCommits.Ratio(), growth.Ratio(), commits.measured};
+    return {overFloor.ratio, commits.ratio, unflushedCommits.ratio, growth.ratio, commits.measured};
 }
 
 } // namespace tamvo::bench

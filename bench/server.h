@@ -5,6 +5,8 @@
 namespace tamvo::bench {
 
 struct ServerFigures {
+    /// A new 10-line save ÷ sending the same statements that it sends, past the program, on the same connection.
+    double saveFloor;
     /// A 10-line save ÷ a bare commit of one row, each flushed to the disk as a server in use does.
     double saveCommits;
     /// The same where the server does not wait for the flush.

@@ -107,7 +107,10 @@ QSqlQuery Connection::RunOnce(const QString& sql) const
 {
     // A text without parameters may hold an identity, so it is not worth keeping prepared.
     QSqlQuery statement = NewStatement();
-    if (!statement.exec(Adapted(sql)))
+    const QString adapted = Adapted(sql);
+    if (mWatch)
+        mWatch(adapted, {});
+    if (!statement.exec(adapted))
         ThrowDatabaseError(*mDatabase.driver(), statement.lastError());
     return statement;
 }
@@ -236,6 +239,8 @@ QSqlQuery& Connection::Prepared(const QString& sql, const Values& parameters)
 
 void Connection::Run(const QString& sql, QSqlQuery& prepared)
 {
+    if (mWatch)
+        mWatch(prepared.lastQuery(), prepared.boundValues());
     if (prepared.exec())
         return;
     const QSqlError error = prepared.lastError();

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <functional>
 #include <unordered_map>
 
 namespace tamvo {
@@ -35,6 +36,12 @@ public:
     /// Calls a stored procedure and returns its outputs.
     Values Call(const QString& callText, const schema::Procedure& procedure, const Values& inputs);
 
+    /// Sees each statement just before it is sent: its text as the database gets it, and the values bound to it, where
+    /// a call binds its outputs after its inputs as the room that the driver writes them into. The benchmark sends the
+    /// same statements again past the program, to learn what the program adds to them.
+    using Watch = std::function<void(const QString& sql, const QVariantList& values)>;
+    void SetWatch(Watch watch) { mWatch = std::move(watch); }
+
 private:
     friend class Transaction;
 
@@ -58,6 +65,7 @@ private:
     QSqlDatabase mDatabase;
     std::unordered_map<QString, QSqlQuery> mPrepared;
     bool mInTransaction = false;
+    Watch mWatch;
 };
 
 } // namespace tamvo
