@@ -1,5 +1,7 @@
 #include "base/date_text.h"
 
+#include "base/text.h"
+
 #include <QRegularExpression>
 
 namespace tamvo {
@@ -32,8 +34,7 @@ QDate ReadDate(const QString& text)
 
 QString TypedDateText(const QString& text)
 {
-    static const QRegularExpression invisible(R"(\p{Cf})");
-    return QString(text).remove(invisible).trimmed();
+    return WithoutFormatCharacters(text).trimmed();
 }
 
 QDate ReadTypedDate(const QString& text)

@@ -1,6 +1,7 @@
 #include "base/number_text.h"
 
 #include "base/app_error.h"
+#include "base/text.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -113,7 +114,7 @@ std::optional<double> ReadLeniently(QString text)
 
 std::optional<double> ReadNumber(const QString& text, NumberSyntax syntax)
 {
-    const QString figure = AsciiFigures(text);
+    const QString figure = AsciiFigures(WithoutFormatCharacters(text));
     if (IsBlank(figure))
         return 0;
     const std::optional<double> number = syntax == NumberSyntax::Decimal ? ReadDecimal(figure) : ReadLeniently(figure);

@@ -2,7 +2,15 @@
 
 #include "base/app_error.h"
 
+#include <QRegularExpression>
+
 namespace tamvo {
+
+QString WithoutFormatCharacters(const QString& text)
+{
+    static const QRegularExpression invisible(R"(\p{Cf})");
+    return QString(text).remove(invisible);
+}
 
 QString Trim(const QString& text)
 {

@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "schema/procedures.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -27,10 +28,15 @@ Value AsParameter(const Value& value, schema::Type type)
 
 const schema::Procedure* CalledProcedure(const QString& callText)
 {
+    // The program has a few dozen call texts, each of which it uses again and again.
+    static QHash<QString, const schema::Procedure*> known;
+    if (const auto found = known.constFind(callText); found != known.constEnd())
+        return *found;
     static const QRegularExpression call(R"(^\{CALL (\w+)\([?,]*\)\}$)");
     const schema::Procedure* procedure = schema::FindProcedure(call.match(callText).captured(1));
-    if (!procedure || callText.count('?') != std::ssize(procedure->inputs) + std::ssize(procedure->outputs))
-        return nullptr;
+    if (procedure && callText.count('?') != std::ssize(procedure->inputs) + std::ssize(procedure->outputs))
+        procedure = nullptr;
+    known.insert(callText, procedure);
     return procedure;
 }
 

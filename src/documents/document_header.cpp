@@ -47,9 +47,11 @@ bool DocumentHeader::Refresh()
 {
     if (IsNew())
         return false;
-    const std::optional<bool> same = IsAsStored();
-    if (!same || *same)
-        return false;
+    if (!mStale) {
+        const std::optional<bool> same = IsAsStored();
+        if (!same || *same)
+            return false;
+    }
     Requery({}, No());
     return true;
 }
@@ -69,14 +71,24 @@ void DocumentHeader::RefuseChangesElsewhere()
     const std::optional<bool> same = IsAsStored();
     if (!same)
         throw AppError(schema::DeletedRefusal);
-    if (!*same || !Lines().IsAsStored(*this))
+    if (!*same || !Lines().IsAsStored(*this)) {
+        mStale = true;
         throw AppError("该单据已被其他工作站修改，请重新选择该单据，看过之后再改！");
+    }
+}
+
+void DocumentHeader::Del()
+{
+    Transaction transaction(*JxcDb::gConn);
+    RefuseChangesElsewhere();
+    Erase();
+    transaction.Commit();
 }
 
 void DocumentHeader::Del(int mMxDel)
 {
     if (mMxDel == 0)
-        Del();
+        DocumentHeader::Del();
     else
         Erase();
 }

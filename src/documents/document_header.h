@@ -17,8 +17,9 @@ public:
 
     /// Loads the header that has the number or the identity. The result is -1 whether or not there is one.
     virtual int Requery(const QString& docno, double no = 0) = 0;
-    /// Reads the header again where another workstation has saved it since it was read, giving up what was changed and
-    /// not saved; otherwise, and where it was deleted, it stays as it is. Returns whether it was read again.
+    /// Reads the header again where another workstation has saved it since it was read, or where a save was refused
+    /// for that, giving up what was changed and not saved; otherwise, and where it was deleted, it stays as it is.
+    /// Returns whether it was read again.
     bool Refresh();
 
     /// The lines, loaded on first use.
@@ -31,16 +32,25 @@ public:
     /// save in between would otherwise be undone without a word, or mixed with this one.
     void Save() override;
 
-    using Record::Del;
+    /// Deletes the document, which the database holds as it was last read or written, with its lines.
+    void Del() override;
     /// With `mMxDel` other than 0, deletes inside the caller's transaction. The database deletes the lines.
     void Del(int mMxDel);
+
+    /// Inside the caller's transaction, refuses a stored document that the database no longer holds, header and lines,
+    /// as it was last read or written: writing it would undo another workstation's save without a word, or mix with it.
+    void RefuseChangesElsewhere();
 
     Undo Checkpoint() override { return Remember(mDocno, mDat); }
 
 protected:
     virtual std::unique_ptr<LineCollection> CreateLines() const = 0;
     void ReadOutputs(FieldReader& outputs) override { outputs >> mStamp; }
-    void TakeAsLoaded() override { mStored = Inputs(); }
+    void TakeAsLoaded() override
+    {
+        mStored = Inputs();
+        mStale = false;
+    }
 
     int RequeryBy(const QString& query, const QString& docno, double no);
 
@@ -51,10 +61,10 @@ protected:
 private:
     /// Whether the database holds the header as it was last read or written; nothing where it was deleted.
     std::optional<bool> IsAsStored() const;
-    void RefuseChangesElsewhere();
 
     std::unique_ptr<LineCollection> mLines;
-    Values mStored; ///< the inputs as last loaded or written
+    Values mStored;      ///< the inputs as last loaded or written
+    bool mStale = false; ///< a save found the document changed elsewhere
 };
 
 /// A header whose lines are a collection of the class `Lines`, all of whose records are of the class `Line`.

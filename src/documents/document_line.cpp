@@ -32,6 +32,11 @@ void DocumentLine::Save()
     SetId(Stored);
 }
 
+void DocumentLine::TakeAsWritten()
+{
+    TakeStored(AsStored(UpdateCall(), Inputs()));
+}
+
 void DocumentLine::Reenter()
 {
     Erase();
@@ -42,6 +47,7 @@ void DocumentLine::Del()
 {
     const bool isOnlyLine = Header().Lines().Count() == 1;
     Transaction transaction(*JxcDb::gConn);
+    Header().RefuseChangesElsewhere();
     Erase();
     if (isOnlyLine)
         Header().Del(1);

@@ -21,9 +21,14 @@ public:
     /// Inserts a new line, or updates a stored one that differs from what the database holds, inside its header's
     /// transaction. Sending an unchanged line would only take its stock out and put it back.
     void Save() override;
+    /// What the line's row held of its inputs when it was read. A family whose line sends a value of its header in
+    /// place of the row's own gives the row's own here.
+    virtual Values LoadedInputs() const { return Inputs(); }
     /// What the database held of the line when it was last read or written; empty where that is not known.
     const Values& StoredInputs() const { return mStored; }
     virtual void TakeStored(Values stored) { mStored = std::move(stored); }
+    /// Takes what the line holds now as what the database holds, once the line has been written.
+    void TakeAsWritten();
     /// Puts back the state, the identity and what the database holds, for a save that is rolled back.
     Undo RememberStored()
     {

@@ -31,16 +31,22 @@ void LineCollection::Fillbydb(DocumentHeader& header)
         Load(Query(NumberToText(header.No())));
     adoptWhatWasLoaded.dismiss();
     adopt();
-    if (!header.IsNew())
-        ReadStored(header);
+    // What the rows held comes from the same read as what the window shows, so that no save in between can slip past.
+    const QString update = UpdateCall();
+    for (const auto& line : *this)
+        LineOf(line).TakeStored(AsStored(update, LineOf(line).LoadedInputs()));
 }
 
 void LineCollection::Save(DocumentHeader& header)
 {
-    auto putBack = qScopeGuard(RememberStored());
     Send();
-    ReadStored(header);
-    putBack.dismiss();
+    const QString update = UpdateCall();
+    if (DatabaseWorksOutInputs(update)) {
+        ReadStored(header);
+        return;
+    }
+    for (const auto& line : *this)
+        LineOf(line).TakeAsWritten();
 }
 
 void LineCollection::Send()

@@ -11,8 +11,8 @@ class DocumentLine;
 class LineCollection : public Collection {
 public:
     void Fillbydb(DocumentHeader& header);
-    /// Inserts the header's new lines and updates its stored ones that changed, inside the caller's transaction. If one
-    /// fails, the lines are as they were.
+    /// Inserts the header's new lines and updates its stored ones that changed, inside the caller's transaction, which
+    /// puts them back as they were if it fails.
     void Save(DocumentHeader& header);
 
     /// Whether the database holds the stored lines, and no others, as they were last read or written.

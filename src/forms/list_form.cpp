@@ -87,8 +87,11 @@ void ListForm::DeleteRecord(const char* question, const char* whenUnsaved)
         return;
     if (mRecord->IsNew())
         throw AppError(whenUnsaved);
-    if (Confirm(this, question))
-        RemoveCurrent(1);
+    if (!Confirm(this, question))
+        return;
+    auto reselect = qScopeGuard([this] { mList->AllowReselect(); }); // as after a refused save
+    RemoveCurrent(1);
+    reselect.dismiss();
 }
 
 void ListForm::RemoveCurrent(int Needdel)

@@ -10,7 +10,7 @@ constexpr const char* SelectHeaders =
     "KcBfdHREC,HWCKREC WHERE HWCKNO=KcBfdH_HWCKNO";
 
 constexpr const char* SelectLines =
-    "SELECT KcBfd_HwBmCode=HwBmCode,KcBfd_HWBMNO,KcBfdQTY,KcBfdPRICE,KcBfdAMT,KCBFD_HWBFRCMC=HWBFRCMC,"
+    "SELECT KCBFD_HWCKNO,KcBfd_HwBmCode=HwBmCode,KcBfd_HWBMNO,KcBfdQTY,KcBfdPRICE,KcBfdAMT,KCBFD_HWBFRCMC=HWBFRCMC,"
     "KCBFD_HWBFRCNO,KcBfdBZ,KcBfdSYSDAT,KcBfdSYSTIME,KcBfdNO FROM KcBfdREC,HWBMREC,HWBFRCREC WHERE "
     "KcBfd_KcBfdHNO=%1 AND HWBMNO=KcBfd_HWBMNO AND HWBFRCNO=KCBFD_HWBFRCNO";
 
@@ -39,6 +39,7 @@ Calls KcBfd::CallTexts() const
 
 void KcBfd::Read(FieldReader& row)
 {
+    ReadWarehouse(row);
     row >> mGoods >> mQty >> mPrice >> mAmt >> mReason >> mBz >> mStamp;
 }
 

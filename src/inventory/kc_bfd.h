@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basicdata/hw_bfrc.h"
-#include "documents/document_line.h"
+#include "inventory/warehouse_line.h"
 #include "inventory/warehouse_header.h"
 
 namespace tamvo {
@@ -9,7 +9,7 @@ namespace tamvo {
 class KcBfdh;
 
 /// 库存报废单: a line of a stock scrap note.
-class KcBfd final : public DocumentLine {
+class KcBfd final : public WarehouseLine {
 public:
     int KcBfdId() const { return Id(); }
     int KcBfdKey() const { return Key(); }

@@ -23,7 +23,7 @@ constexpr const char* SelectHeaders =
     "KcPddHREC,HWCKREC WHERE HWCKNO=KcPddH_HWCKNO";
 
 constexpr const char* SelectLines =
-    "SELECT KcPdd_HwBmCode=HwBmCode,KcPdd_HWBMNO,KcPddQTY1,KCPDDQTY2,KcPddPRICE,KcPddAMT1,KCPDDAMT2,"
+    "SELECT KCPDD_HWCKNO,KcPdd_HwBmCode=HwBmCode,KcPdd_HWBMNO,KcPddQTY1,KCPDDQTY2,KcPddPRICE,KcPddAMT1,KCPDDAMT2,"
     "KCPDD_HWPDRCMC=HWPDRCMC,KCPDD_HWPDRCNO,KcPddBZ,KcPddSYSDAT,KcPddSYSTIME,KcPddNO FROM KcPddREC,HWBMREC,"
     "HWPDRCREC WHERE KcPdd_KCPDDHNO=%1 AND HWBMNO=KcPdd_HWBMNO AND HWPDRCNO=KCPDD_HWPDRCNO";
 
@@ -83,6 +83,7 @@ Calls KcPdd::CallTexts() const
 
 void KcPdd::Read(FieldReader& row)
 {
+    ReadWarehouse(row);
     row >> mGoods >> mBookQty >> mQty >> mPrice >> mBookAmt >> mAmt >> mReason >> mBz >> mStamp;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basicdata/hw_pd_rc.h"
-#include "documents/document_line.h"
+#include "inventory/warehouse_line.h"
 #include "inventory/warehouse_header.h"
 
 namespace tamvo {
@@ -9,7 +9,7 @@ namespace tamvo {
 class KcPddh;
 
 /// 库存盘点单: a line of a stock count note. Its quantity and amount are the counted ones.
-class KcPdd final : public DocumentLine {
+class KcPdd final : public WarehouseLine {
 public:
     int KcPddId() const { return Id(); }
     int KcPddKey() const { return Key(); }

@@ -4,6 +4,7 @@
 #include "schema/procedures.h"
 #include "session/session.h"
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -52,6 +53,13 @@ Values AsStored(const QString& updateCall, const Values& inputs)
     for (std::size_t position = 0; position < inputs.size(); ++position)
         stored.push_back(InTheFormOf(inputs[position], columns[position].type));
     return stored;
+}
+
+bool DatabaseWorksOutInputs(const QString& updateCall)
+{
+    return std::ranges::any_of(UpdatedColumns(UpdateCalled(updateCall)), [](const schema::Column& column) {
+        return column.role == schema::Role::Book || column.role == schema::Role::BookAmount;
+    });
 }
 
 std::vector<StoredRow> StoredRows(const QString& updateCall, schema::Role by, double no)

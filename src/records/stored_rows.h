@@ -15,6 +15,10 @@ struct StoredRow {
 /// What a record would send to the update procedure of `updateCall`, in the form in which `StoredRows` gives it.
 Values AsStored(const QString& updateCall, const Values& inputs);
 
+/// Whether the database works out some of the update's inputs itself, such as a count line's book figures, so that
+/// only a read tells what it holds after a write.
+bool DatabaseWorksOutInputs(const QString& updateCall);
+
 /// The rows of the table that the update procedure of `updateCall` writes whose column of the role `by` holds `no`,
 /// in the order of their identities. Inside a writer's transaction no other workstation changes them until it ends.
 std::vector<StoredRow> StoredRows(const QString& updateCall, schema::Role by, double no);

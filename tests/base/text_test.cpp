@@ -58,6 +58,8 @@ TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
         {"－", none, none},
         {"．", none, none},
         {"\u3000", 0, 0},
+        {"\u200B12\u2060", 12, 12},
+        {"\u200E", 0, 0},
         {"\u3000１２\u3000", 12, 12},
     };
     for (const auto& [text, decimal, lenient] : cases) {

@@ -237,7 +237,7 @@ TEST_P(EmbeddedDocumentModel, OnlyWhatIsNeededIsQueriedAndOnlyOnce)
     DocumentHeader& header = Reload();
     EXPECT_THAT(log.Take(), SizeIs(1));
     Record& line = header.Lines().Item(1);
-    EXPECT_THAT(log.Take(), SizeIs(2)); // the lines, and what the database holds of them
+    EXPECT_THAT(log.Take(), SizeIs(1));
 
     Fill(header, family.header, Entered);
     Fill(line, family.line, Entered);

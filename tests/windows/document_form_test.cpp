@@ -278,9 +278,9 @@ TEST_P(EveryDocumentWindow, OpensWithTheSameFewQueriesHoweverLongItsListIs)
     QueryLog log;
     clerk.Reopen();
     const QStringList forOne = log.Take();
-    // The combo's items, the list, what the database holds of the first document's header, its lines, what the
-    // database holds of them, and each line's goods.
-    EXPECT_EQ(forOne.size(), window.HasCombo() ? 7 : 6) << forOne.join('\n').toStdString();
+    // The combo's items, the list, what the database holds of the first document's header, its lines and each line's
+    // goods.
+    EXPECT_EQ(forOne.size(), window.HasCombo() ? 6 : 5) << forOne.join('\n').toStdString();
 
     // More copies of the header than 16 bits can count.
     const QString others = Sql(QString("SELECT group_concat(name) FROM pragma_table_info('%1HREC') "
