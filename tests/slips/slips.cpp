@@ -1,6 +1,7 @@
 // Slips in a window's table that must not compile. Built with SLIP=n, the file holds slip n in place of the working
 // line beside it; built without, it compiles with the tests, so that each slip differs from working code in one line.
-// The build finds each slip by its line "#if SLIP == n" or "#elif SLIP == n", so a new one needs only its own number.
+// The build finds each slip by its line "#if SLIP == n" or "#elif SLIP == n", so a new one needs only its own number;
+// it stops at any other test of SLIP, which would leave a slip untested.
 #include "basicdata/kh.h"
 #include "forms/document_window.h"
 #include "forms/master_form.h"
