@@ -148,6 +148,21 @@ TEST_P(SharedDatabase, ANoteOutlastsALockThatAnotherProcessHolds)
     clerk.ExpectSaveSucceeds();
 }
 
+TEST_P(SharedDatabase, ASaveWaitsForAnotherWorkstationsTransactionBeforeItReadsTheStoredNote)
+{
+    ClerkWithNote clerk;
+    clerk.ExpectSaveSucceeds();
+    Workstation other({"change", "FH-1"});
+    other.WriteLine();
+    ASSERT_EQ(other.ReadLine(), "changing");
+    // Read before the other commits, the note would still look as this window shows it, and the save would undo the
+    // other's change.
+    clerk.Enter(2, "数量", "25");
+    clerk.ExpectSaveRefused("该单据已被其他工作站修改，请重新选择该单据，看过之后再改！");
+    ASSERT_EQ(other.Status(), 0);
+    EXPECT_EQ(Sql("SELECT XSFHDBZ,XSFHDQTY FROM XSFHDREC ORDER BY XSFHDNO"), (Table{{"别处改过", "10"}, {"", "20"}}));
+}
+
 TEST_P(SharedDatabase, FourProcessesSaveTheSameGoodsAtOnce)
 {
     SeedBasicData();

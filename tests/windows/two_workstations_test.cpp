@@ -58,7 +58,14 @@ TEST_P(EveryDocumentOnTwoWorkstations, AWindowThatShowsAnOlderNoteSavesOnlyOnceI
         change.save();
         const Table stored = notes::Everything();
 
+        // Nor does this window delete what it shows of the note.
         const int lastLine = clerk.Lines().LastRow() - 1;
+        EXPECT_EQ(clerk.DeleteLine(lastLine), ChangedElsewhere);
+        EXPECT_EQ(clerk.DeleteDocument(), ChangedElsewhere);
+        EXPECT_EQ(notes::Everything(), stored);
+
+        if (window.HasCombo())
+            clerk.Fill("Combo(0)", window.combo.items.last());
         clerk.Enter(lastLine, "备注", typed);
         EXPECT_EQ(clerk.Save(), ChangedElsewhere);
         EXPECT_EQ(notes::Everything(), stored);

@@ -3,7 +3,9 @@
 //   save NAME STEPS   enters, changes and deletes delivery and return notes whose numbers begin with NAME. Before each
 //                     step it prints the note's number, its count of lines and their total quantity after that step.
 //   hold              takes the writers' lock, says so, and keeps it.
-// Either waits for a line of input before it starts, and `hold` for another before it ends.
+//   change NUMBER     begins a transaction, changes the remark of the first line of that delivery note in it, says so,
+//                     and commits a second later.
+// Each waits for a line of input before it starts, and `hold` for another before it ends.
 
 #include "db/transaction.h"
 #include "sales/xs_fhd.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <iostream>
 
@@ -78,6 +81,18 @@ void Save(const QString& name, int steps)
     }
 }
 
+/// Beginning the transaction is what takes the writers' turn, before anything is read or written.
+void ChangeAfterAWhile(const QString& number)
+{
+    Transaction transaction(*JxcDb::gConn);
+    JxcDb::gConn->Execute("UPDATE XSFHDREC SET XSFHDBZ='别处改过' WHERE XSFHDNO=(SELECT MIN(XSFHDNO) FROM XSFHDREC,"
+                          "XSFHDHREC WHERE XSFHD_XSFHDHNO=XSFHDHNO AND XSFHDHDOCNO=?)",
+                          {number});
+    Say("changing");
+    QThread::msleep(1000);
+    transaction.Commit();
+}
+
 void Hold()
 {
     const Transaction transaction(*JxcDb::gConn);
@@ -102,6 +117,8 @@ int main(int argc, char** argv)
         AwaitLine();
         if (arguments.value(1) == "hold")
             Hold();
+        else if (arguments.value(1) == "change")
+            ChangeAfterAWhile(arguments.value(2));
         else
             Save(arguments.value(2), arguments.value(3).toInt());
         return EXIT_SUCCESS;
