@@ -1,8 +1,8 @@
 #pragma once
 
 #include "basicdata/hw_pd_rc.h"
-#include "inventory/warehouse_line.h"
 #include "inventory/warehouse_header.h"
+#include "inventory/warehouse_line.h"
 
 namespace tamvo {
 
