@@ -2,13 +2,18 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIODevice>
+#include <QObject>
 #include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <vector>
 
 namespace tamvo::bench {
 namespace {

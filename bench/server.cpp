@@ -1,5 +1,7 @@
 #include "server.h"
 
+#include "db/command.h"
+#include "db/connection.h"
 #include "db/transaction.h"
 #include "firm.h"
 #include "measuring.h"
@@ -8,7 +10,12 @@
 #include "session/settings.h"
 
 #include <QProcess>
+#include <QString>
+#include <QStringList>
 #include <QUuid>
+#include <QtGlobal>
+
+#include <memory>
 
 namespace tamvo::bench {
 namespace {
