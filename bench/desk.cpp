@@ -1,11 +1,21 @@
 #include "desk.h"
 
 #include "db/embedded_database.h"
+#include "db/rows.h"
 #include "measuring.h"
 #include "session/session.h"
+#include "ui/controls.h"
 #include "windows/all_windows.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QModelIndex>
+#include <QScopeGuard>
 #include <QTest>
+#include <QWidget>
+
+#include <stdexcept>
 
 namespace tamvo::bench {
 

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "db/command.h"
+#include "db/connection.h"
 #include "firm.h"
 #include "forms/function_form.h"
 #include "ui/grid.h"
 
+#include <QString>
+
+#include <functional>
+#include <memory>
 #include <random>
+#include <utility>
 
 namespace tamvo::bench {
 

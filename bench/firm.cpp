@@ -1,7 +1,9 @@
 #include "firm.h"
 
+#include "db/connection.h"
 #include "db/embedded_database.h"
 #include "db/transaction.h"
+#include "db/value.h"
 
 namespace tamvo::bench {
 namespace {

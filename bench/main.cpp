@@ -1,22 +1,36 @@
 // Prints the speed figures of the real windows on a large embedded database. Run it through scripts/bench.
 
 #include "desk.h"
+#include "firm.h"
 #include "forms/fill_combo.h"
 #include "measuring.h"
 #include "processes.h"
 #include "server.h"
 #include "session/settings.h"
 #include "support/query_log.h"
+#include "ui/controls.h"
 #include "ui/theme.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QObject>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
 #include <span>
 
 namespace tamvo::bench {

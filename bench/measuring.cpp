@@ -2,14 +2,19 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIODevice>
+#include <QObject>
 #include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace tamvo::bench {
 namespace {

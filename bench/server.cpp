@@ -1,5 +1,7 @@
 #include "server.h"
 
+#include "db/command.h"
+#include "db/connection.h"
 #include "db/transaction.h"
 #include "firm.h"
 #include "measuring.h"
@@ -11,7 +13,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QString>
+#include <QStringList>
 #include <QUuid>
+#include <QtGlobal>
+
+#include <memory>
 
 #include <cstdio>
 #include <unordered_map>

@@ -3,6 +3,13 @@
 #include "base/text.h"
 #include "support/checks.h"
 
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
 namespace tamvo::test {
 
 TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)

@@ -3,7 +3,19 @@
 #include "basicdata/hw_pd_rc.h"
 #include "basicdata/hwbm.h"
 #include "basicdata/kh.h"
+#include "records/collection.h"
+#include "records/master_record.h"
+#include "support/checks.h"
 #include "support/test_database.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test {
 namespace {

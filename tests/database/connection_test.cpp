@@ -1,12 +1,36 @@
+#include "base/app_error.h"
 #include "database/notes.h"
 #include "db/database_error.h"
+#include "db/rows.h"
 #include "db/select_aliases.h"
 #include "db/transaction.h"
+#include "db/value.h"
+#include "session/session.h"
+#include "support/checks.h"
+#include "support/test_database.h"
 
+#include <QByteArray>
+#include <QChar>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
+#include <cmath>
+#include <exception>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

@@ -2,7 +2,11 @@
 
 #include "schema/tables.h"
 
+#include <QStringList>
 #include <QUuid>
+
+#include <algorithm>
+#include <array>
 
 namespace tamvo::test::notes {
 namespace {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "db/connection.h"
+#include "db/value.h"
+#include "session/session.h"
+#include "support/checks.h"
 #include "support/test_database.h"
+
+#include <QString>
 
 /// Writes documents straight through the stored procedures, over the records of `SeedBasicData`.
 namespace tamvo::test::notes {

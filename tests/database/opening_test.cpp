@@ -1,14 +1,30 @@
 #include "database/notes.h"
 #include "db/embedded_database.h"
 #include "schema/version.h"
+#include "session/session.h"
 #include "session/settings.h"
+#include "support/checks.h"
+#include "support/test_database.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QUuid>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <future>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test::notes {
 namespace {

@@ -1,7 +1,23 @@
 #include "database/notes.h"
+#include "db/value.h"
 #include "schema/procedures.h"
+#include "session/session.h"
 #include "session/settings.h"
+#include "support/checks.h"
+#include "support/test_database.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QScopeGuard>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 #include <ranges>
 
 namespace tamvo::test::notes {

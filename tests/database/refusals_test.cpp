@@ -1,4 +1,16 @@
 #include "database/notes.h"
+#include "db/value.h"
+#include "session/session.h"
+#include "support/checks.h"
+#include "support/test_database.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+#include <utility>
 
 namespace tamvo::test::notes {
 

@@ -1,11 +1,31 @@
 #include "base/number_text.h"
 #include "database/notes.h"
 #include "db/transaction.h"
+#include "schema/dialect.h"
+#include "schema/procedures.h"
 #include "schema/stock_rules.h"
+#include "schema/tables.h"
+#include "support/checks.h"
+#include "support/test_database.h"
 
+#include <QScopeGuard>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <functional>
 #include <future>
+#include <iterator>
 #include <latch>
 #include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test::notes {
 

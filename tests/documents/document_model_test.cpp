@@ -1,12 +1,39 @@
+#include "base/number_text.h"
 #include "db/transaction.h"
+#include "db/value.h"
+#include "documents/document_header.h"
+#include "documents/document_line.h"
+#include "documents/line_collection.h"
 #include "documents/model_families.h"
 #include "inventory/kc_bfd.h"
 #include "inventory/kc_dbd.h"
 #include "inventory/kc_pdd.h"
+#include "purchasing/cg_pod.h"
 #include "purchasing/cg_shd.h"
+#include "records/binding.h"
+#include "records/collection.h"
+#include "records/record.h"
 #include "sales/xs_fhd.h"
+#include "sales/xs_sod.h"
+#include "session/session.h"
+#include "support/checks.h"
 #include "support/query_log.h"
 #include "support/test_database.h"
+
+#include <QString>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test::model {
 namespace {

@@ -1,10 +1,17 @@
 #include "documents/model_families.h"
 
+#include "documents/document_line.h"
+#include "documents/partner_header.h"
 #include "inventory/kc_bfd.h"
 #include "inventory/kc_dbd.h"
 #include "inventory/kc_pdd.h"
+#include "purchasing/cg_pod.h"
 #include "purchasing/cg_shd.h"
 #include "sales/xs_fhd.h"
+#include "sales/xs_sod.h"
+
+#include <algorithm>
+#include <type_traits>
 
 namespace tamvo::test::model {
 namespace {

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "records/binding.h"
+#include "records/record.h"
 #include "records/widened.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <functional>
 #include <ostream>
+#include <vector>
 
 /// The seven document families as a table, so that one test serves the classes of all.
 namespace tamvo::test::model {

@@ -1,6 +1,13 @@
 #include "forms/fill_combo.h"
+#include "support/checks.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
+#include "ui/controls.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <utility>
 
 namespace tamvo::test {
 namespace {

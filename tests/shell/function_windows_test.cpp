@@ -1,12 +1,29 @@
 #include "forms/resize_form.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
+#include "ui/controls.h"
 #include "ui/date_picker.h"
+#include "ui/grid.h"
 #include "windows/all_windows.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QImage>
+#include <QObject>
+#include <QPushButton>
+#include <QRect>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace tamvo::test {
 namespace {

@@ -1,9 +1,32 @@
 #include "base/app_error.h"
+#include "forms/function_form.h"
+#include "shell/frm_main.h"
+#include "support/checks.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace tamvo::test {
 namespace {

@@ -1,8 +1,17 @@
 #include "schema/version.h"
+#include "session/session.h"
+#include "shell/frm_main.h"
 #include "shell/start.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
 #include "windows/all_windows.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tamvo::test {
 namespace {

@@ -7,8 +7,11 @@
 #include "forms/master_form.h"
 #include "inventory/kc_bfd.h"
 #include "inventory/kc_pdd.h"
+#include "records/binding.h"
 #include "sales/xs_fhd.h"
 #include "windows/figure_cells.h"
+
+#include <vector>
 
 #ifndef SLIP
 #define SLIP 0

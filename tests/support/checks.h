@@ -2,9 +2,11 @@
 
 #include "base/app_error.h"
 
+#include <QString>
 #include <QStringList>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <exception>
 #include <ostream>

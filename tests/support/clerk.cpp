@@ -3,9 +3,16 @@
 #include "base/app_error.h"
 #include "windows/all_windows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QModelIndex>
+#include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace tamvo::test {
 namespace {

@@ -4,7 +4,17 @@
 #include "support/checks.h"
 #include "ui/grid.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace tamvo::test {
 

@@ -2,7 +2,13 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QMessageLogContext>
+#include <QString>
+#include <QtGlobal>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string_view>
 
 int main(int argc, char** argv)
 {

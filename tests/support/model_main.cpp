@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 // The model tests need no screen: nothing that they link draws.
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "support/query_log.h"
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 struct sqlite3;
 
 namespace tamvo::test {

@@ -1,13 +1,21 @@
 #include "support/test_database.h"
 
 #include "base/app_error.h"
+#include "db/command.h"
 #include "db/embedded_database.h"
+#include "db/rows.h"
 #include "schema/procedures.h"
 #include "session/settings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QProcess>
 #include <QUuid>
+#include <QtGlobal>
+
+#include <iterator>
 
 namespace tamvo::test {
 namespace {

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "db/connection.h"
+#include "db/value.h"
 #include "schema/procedures.h"
 #include "session/session.h"
 #include "support/checks.h"
 
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
 
 namespace tamvo::test {
 

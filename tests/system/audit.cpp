@@ -1,7 +1,12 @@
 #include "system/audit.h"
 
+#include "db/rows.h"
+#include "session/session.h"
 #include "support/test_database.h"
 
+#include <QString>
+
+#include <array>
 #include <cmath>
 #include <map>
 

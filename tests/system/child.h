@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QProcess>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 

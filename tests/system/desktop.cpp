@@ -2,6 +2,10 @@
 
 #include "base/app_error.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
+
 namespace tamvo::test {
 namespace {
 

@@ -3,6 +3,9 @@
 #include "system/child.h"
 
 #include <QPoint>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>

@@ -1,9 +1,31 @@
+#include "session/session.h"
 #include "session/settings.h"
 #include "shell/frm_main.h"
+#include "support/checks.h"
 #include "support/test_database.h"
 #include "system/audit.h"
+#include "system/child.h"
 #include "system/desktop.h"
 #include "windows/all_windows.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <QtGlobal>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test {
 namespace {

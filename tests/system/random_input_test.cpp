@@ -4,11 +4,26 @@
 #include "support/test_database.h"
 #include "system/audit.h"
 #include "ui/date_picker.h"
+#include "ui/grid.h"
 
 #include <QApplication>
+#include <QChar>
+#include <QComboBox>
+#include <QPoint>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <QtGlobal>
+#include <gtest/gtest.h>
 
+#include <array>
 #include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test {
 namespace {

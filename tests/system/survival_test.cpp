@@ -1,16 +1,29 @@
 #include "db/transaction.h"
+#include "session/session.h"
+#include "support/checks.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
 #include "system/audit.h"
 #include "system/child.h"
 
+#include <QByteArray>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QtGlobal>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <future>
 #include <list>
+#include <map>
 #include <sys/resource.h>
+#include <tuple>
 
 namespace tamvo::test {
 namespace {

@@ -1,12 +1,31 @@
 #include "base/app_error.h"
+#include "support/checks.h"
 #include "support/clerk.h"
+#include "ui/column_widths.h"
 #include "ui/controls.h"
+#include "ui/grid.h"
+#include "ui/grid_model.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QPoint>
+#include <QRect>
 #include <QScrollBar>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+#include <QVariant>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test {
 namespace {

@@ -1,13 +1,28 @@
+#include "base/app_error.h"
 #include "support/checks.h"
 #include "ui/messages.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyCombination>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test {
 namespace {

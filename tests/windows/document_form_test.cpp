@@ -1,15 +1,38 @@
 #include "base/date_text.h"
 #include "db/transaction.h"
+#include "session/session.h"
+#include "support/checks.h"
+#include "support/clerk.h"
 #include "support/query_log.h"
+#include "support/test_database.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
 #include "windows/document_windows.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDate>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QModelIndex>
+#include <QPoint>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QToolButton>
+#include <QWidget>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace tamvo::test {
 namespace {

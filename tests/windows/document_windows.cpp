@@ -1,5 +1,11 @@
 #include "windows/document_windows.h"
 
+#include <QWidget>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace tamvo::test {
 namespace {
 

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "support/checks.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
+#include "ui/grid.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace tamvo::test {
 

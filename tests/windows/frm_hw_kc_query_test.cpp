@@ -1,7 +1,13 @@
+#include "support/checks.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
+#include "ui/messages.h"
 
 #include <QComboBox>
+#include <QString>
+#include <QStringList>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace tamvo::test {
 namespace {

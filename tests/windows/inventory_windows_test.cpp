@@ -1,10 +1,20 @@
 #include "database/notes.h"
+#include "support/checks.h"
+#include "support/test_database.h"
 #include "windows/document_windows.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QRect>
 #include <QScreen>
+#include <QString>
+#include <QStringList>
+#include <QStyle>
 #include <QUuid>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tamvo::test {
 namespace {

@@ -1,8 +1,20 @@
+#include "support/checks.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test {
 namespace {

@@ -2,10 +2,18 @@
 #include "schema/dialect.h"
 #include "support/clerk.h"
 #include "support/test_database.h"
+#include "ui/grid.h"
 
+#include <QChar>
 #include <QCollator>
+#include <QComboBox>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tamvo::test {
 namespace {

@@ -1,7 +1,17 @@
+#include "support/clerk.h"
+#include "support/test_database.h"
+#include "ui/grid.h"
 #include "windows/document_windows.h"
 
 #include <QHeaderView>
+#include <QString>
+#include <QStringList>
 #include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <tuple>
 
 namespace tamvo::test {
 namespace {

@@ -7,10 +7,20 @@
 #include "inventory/kc_dbd.h"
 #include "inventory/kc_pdd.h"
 #include "sales/xs_sod.h"
+#include "support/checks.h"
+#include "support/test_database.h"
 #include "system/audit.h"
 #include "windows/document_windows.h"
 
+#include <QString>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <ostream>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test {
 namespace {

@@ -1,12 +1,34 @@
+#include "base/number_text.h"
 #include "basicdata/hwbm.h"
+#include "documents/document_header.h"
+#include "documents/partner_header.h"
 #include "forms/document_form.h"
+#include "forms/document_window.h"
+#include "forms/function_form.h"
 #include "forms/master_form.h"
 #include "inventory/kc_bfd.h"
+#include "records/binding.h"
+#include "records/widened.h"
 #include "sales/xs_fhd.h"
+#include "shell/frm_main.h"
 #include "support/clerk.h"
+#include "ui/messages.h"
 #include "windows/figure_cells.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace tamvo::test {
 namespace {

@@ -11,11 +11,22 @@
 #include "sales/xs_fhd.h"
 #include "session/session.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QString>
+#include <QStringList>
 #include <QThread>
 
+#include <array>
+#include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
 
 namespace tamvo {
 namespace {
