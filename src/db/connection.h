@@ -36,6 +36,9 @@ public:
     /// Calls a stored procedure and returns its outputs.
     Values Call(const QString& callText, const schema::Procedure& procedure, const Values& inputs);
 
+    /// What differs in the engine that the connection reaches.
+    const schema::Dialect& Dialect() const;
+
     /// Sees each statement just before it is sent: its text as the database gets it, and the values bound to it, where
     /// a call binds its outputs after its inputs as the room that the driver writes them into. The benchmark sends the
     /// same statements again past the program, to learn what the program adds to them.
@@ -51,7 +54,6 @@ private:
 
     void Close();
     bool IsEmbedded() const;
-    const schema::Dialect& Dialect() const;
     QString Adapted(const QString& sql) const;
     QSqlQuery NewStatement() const;
     QSqlQuery RunOnce(const QString& sql) const;

@@ -47,11 +47,16 @@ void DocumentLine::Del()
 {
     const bool isOnlyLine = Header().Lines().Count() == 1;
     Transaction transaction(*JxcDb::gConn);
-    Header().RefuseChangesElsewhere();
+    DocumentHeader& header = Header();
+    header.RefuseChangesElsewhere();
+    auto putBack = qScopeGuard(header.Lines().RememberStored());
     Erase();
     if (isOnlyLine)
-        Header().Del(1);
+        header.Del(1);
+    else
+        header.Lines().TakeVersions(header);
     transaction.Commit();
+    putBack.dismiss();
 }
 
 int DocumentLine::RequeryBy(const QString& query)

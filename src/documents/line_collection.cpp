@@ -24,11 +24,15 @@ void LineCollection::Fillbydb(DocumentHeader& header)
             LineOf(line).SetHeader(header);
     };
     auto adoptWhatWasLoaded = qScopeGuard(adopt);
+    mVersions.clear();
     // After a failed save a new header still holds an identity, which may since have gone to another document.
-    if (header.IsNew())
+    if (header.IsNew()) {
         ClearAll();
-    else
+    } else {
+        // Read first: a save by another workstation after it makes the versions differ from the database's.
+        TakeVersions(header);
         Load(Query(NumberToText(header.No())));
+    }
     adoptWhatWasLoaded.dismiss();
     adopt();
     // What the rows held comes from the same read as what the window shows, so that no save in between can slip past.
@@ -40,6 +44,7 @@ void LineCollection::Fillbydb(DocumentHeader& header)
 void LineCollection::Save(DocumentHeader& header)
 {
     Send();
+    TakeVersions(header);
     const QString update = UpdateCall();
     if (DatabaseWorksOutInputs(update)) {
         ReadStored(header);
@@ -55,8 +60,16 @@ void LineCollection::Send()
         line->Save();
 }
 
+void LineCollection::TakeVersions(const DocumentHeader& header)
+{
+    mVersions = RowVersions(UpdateCall(), schema::Role::Header, header.No());
+}
+
 bool LineCollection::IsAsStored(const DocumentHeader& header) const
 {
+    const QString versions = RowVersions(UpdateCall(), schema::Role::Header, header.No());
+    if (!versions.isEmpty() || !mVersions.isEmpty())
+        return versions == mVersions;
     const std::vector<StoredRow> rows = StoredRows(UpdateCall(), schema::Role::Header, header.No());
     std::vector<const DocumentLine*> stored;
     for (const auto& line : *this) {
@@ -84,15 +97,16 @@ QString LineCollection::UpdateCall() const
     return std::static_pointer_cast<DocumentLine>(Create())->UpdateCall();
 }
 
-Undo LineCollection::RememberStored() const
+Undo LineCollection::RememberStored()
 {
     std::vector<Undo> lines;
     lines.reserve(Count());
     for (const auto& line : *this)
         lines.push_back(LineOf(line).RememberStored());
-    return [lines = std::move(lines)] {
+    return [this, lines = std::move(lines), versions = mVersions] {
         for (const Undo& line : lines)
             line();
+        mVersions = versions;
     };
 }
 

@@ -17,9 +17,11 @@ public:
 
     /// Whether the database holds the stored lines, and no others, as they were last read or written.
     bool IsAsStored(const DocumentHeader& header) const;
+    /// After a line was deleted in the caller's transaction: the lines that are left are as the database holds them.
+    void TakeVersions(const DocumentHeader& header);
 
     /// For a save that is rolled back: which lines are new, and what the stored ones hold in the database.
-    Undo RememberStored() const;
+    Undo RememberStored();
 
 protected:
     /// The query of the lines whose header has the identity that is written in `headerNo`.
@@ -33,6 +35,8 @@ private:
     /// Takes what the database holds of each line now.
     void ReadStored(const DocumentHeader& header);
     QString UpdateCall() const;
+
+    QString mVersions; ///< what stands for the stored lines, as last read or written, where the engine has it
 };
 
 } // namespace tamvo

@@ -1,6 +1,7 @@
 #include "records/stored_rows.h"
 
 #include "db/command.h"
+#include "schema/dialect.h"
 #include "schema/procedures.h"
 #include "session/session.h"
 
@@ -53,6 +54,19 @@ Values AsStored(const QString& updateCall, const Values& inputs)
     for (std::size_t position = 0; position < inputs.size(); ++position)
         stored.push_back(InTheFormOf(inputs[position], columns[position].type));
     return stored;
+}
+
+QString RowVersions(const QString& updateCall, schema::Role by, double no)
+{
+    const schema::Table& table = *UpdateCalled(updateCall).table;
+    // The database writes an order line whenever a delivery or a receipt fulfils it, which leaves what a window saves
+    // of it as it was.
+    if (table.Find(schema::Role::Fulfilled))
+        return {};
+    const QString query = JxcDb::gConn->Dialect().RowVersions(table, table.Need(by));
+    if (query.isEmpty())
+        return {};
+    return JxcDb::gConn->Execute(query, {IdentityValue(no)}).Field(0).Text();
 }
 
 bool DatabaseWorksOutInputs(const QString& updateCall)

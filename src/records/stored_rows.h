@@ -15,6 +15,11 @@ struct StoredRow {
 /// What a record would send to the update procedure of `updateCall`, in the form in which `StoredRows` gives it.
 Values AsStored(const QString& updateCall, const Values& inputs);
 
+/// The text that changes whenever one of the rows that `StoredRows` would give is written, added or deleted; empty
+/// where the engine has none, or the database also writes the rows for other reasons, and those rows must be compared
+/// instead.
+QString RowVersions(const QString& updateCall, schema::Role by, double no);
+
 /// Whether the database works out some of the update's inputs itself, such as a count line's book figures, so that
 /// only a read tells what it holds after a write.
 bool DatabaseWorksOutInputs(const QString& updateCall);

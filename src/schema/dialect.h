@@ -43,6 +43,10 @@ public:
     /// it reads before it writes stays so until it ends; empty where beginning the transaction takes the turn.
     virtual QString TakeTurn() const { return {}; }
 
+    /// A query of one text, whose parameter is a value of `column`, that changes whenever a row of the table with that
+    /// value is written, added or deleted; empty where the engine has none, and the rows themselves must be compared.
+    virtual QString RowVersions(const Table& /*table*/, const Column& /*column*/) const { return {}; }
+
     /// Whether an insert can update the row that it collides with instead (ON CONFLICT … DO UPDATE).
     virtual bool MergesRows() const { return false; }
 
