@@ -4,7 +4,7 @@
 
 namespace tamvo {
 
-MasterForm::MasterForm(MasterWindow<MasterRecord> window)
+MasterForm::MasterForm(const MasterWindow<MasterRecord>& window)
     : ListForm(window.name, window.caption, window.clientArea, Widened<RecordSource<Record>>(window.source))
 {
     PlaceList(0, window.list, window.listFormat);

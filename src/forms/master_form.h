@@ -46,7 +46,7 @@ protected:
     {}
 
 private:
-    explicit MasterForm(MasterWindow<MasterRecord> window);
+    explicit MasterForm(const MasterWindow<MasterRecord>& window);
 
     void Form_Load() override { LoadGrid(); }
     void AddClicked();
