@@ -26,15 +26,12 @@ std::shared_ptr<DocumentHeader> DocumentLine::LoadHeader() const
 
 void DocumentLine::Save()
 {
-    if (!IsNew() && AsStored(UpdateCall(), Inputs()) == mStored)
+    Values inputs = AsStored(UpdateCall(), Inputs());
+    if (!IsNew() && inputs == mStored)
         return;
     Write();
     SetId(Stored);
-}
-
-void DocumentLine::TakeAsWritten()
-{
-    TakeStored(AsStored(UpdateCall(), Inputs()));
+    mStored = std::move(inputs);
 }
 
 void DocumentLine::Reenter()

@@ -27,8 +27,6 @@ public:
     /// What the database held of the line when it was last read or written; empty where that is not known.
     const Values& StoredInputs() const { return mStored; }
     virtual void TakeStored(Values stored) { mStored = std::move(stored); }
-    /// Takes what the line holds now as what the database holds, once the line has been written.
-    void TakeAsWritten();
     /// Puts back the state, the identity and what the database holds, for a save that is rolled back.
     Undo RememberStored()
     {

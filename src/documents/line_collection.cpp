@@ -45,13 +45,10 @@ void LineCollection::Save(DocumentHeader& header)
 {
     Send();
     TakeVersions(header);
-    const QString update = UpdateCall();
-    if (DatabaseWorksOutInputs(update)) {
+    // Each line that was sent holds what it sent, but the database works out some inputs itself, such as a count line's
+    // book figures, which only a read tells.
+    if (DatabaseWorksOutInputs(UpdateCall()))
         ReadStored(header);
-        return;
-    }
-    for (const auto& line : *this)
-        LineOf(line).TakeAsWritten();
 }
 
 void LineCollection::Send()
