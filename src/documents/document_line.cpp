@@ -42,9 +42,9 @@ void DocumentLine::Reenter()
 
 void DocumentLine::Del()
 {
-    const bool isOnlyLine = Header().Lines().Count() == 1;
-    Transaction transaction(*JxcDb::gConn);
     DocumentHeader& header = Header();
+    const bool isOnlyLine = header.Lines().Count() == 1;
+    Transaction transaction(*JxcDb::gConn);
     header.RefuseChangesElsewhere();
     auto putBack = qScopeGuard(header.Lines().RememberStored());
     Erase();

@@ -64,10 +64,11 @@ void LineCollection::TakeVersions(const DocumentHeader& header)
 
 bool LineCollection::IsAsStored(const DocumentHeader& header) const
 {
-    const QString versions = RowVersions(UpdateCall(), schema::Role::Header, header.No());
+    const QString update = UpdateCall();
+    const QString versions = RowVersions(update, schema::Role::Header, header.No());
     if (!versions.isEmpty() || !mVersions.isEmpty())
         return versions == mVersions;
-    const std::vector<StoredRow> rows = StoredRows(UpdateCall(), schema::Role::Header, header.No());
+    const std::vector<StoredRow> rows = StoredRows(update, schema::Role::Header, header.No());
     std::vector<const DocumentLine*> stored;
     for (const auto& line : *this) {
         if (!line->IsNew())

@@ -24,15 +24,16 @@ AppError LineNotUnderstood(const QString& path, int number, const QString& line,
 {
     static const QRegularExpression keyLike("^[A-Za-z_][A-Za-z0-9_]{0,31}$");
     const QString key = line.section('=', 0, 0).trimmed();
+    const QString where = QString("设置文件 %1 第 %2 行").arg(path, QString::number(number));
     if (line.startsWith('[') && line.endsWith(']'))
-        return AppError(QString("设置文件 %1 第 %2 行的节名应为 [database]！").arg(path, QString::number(number)));
+        return AppError(where + "的节名应为 [database]！");
     if (!line.contains('='))
-        return AppError(QString("设置文件 %1 第 %2 行缺少等号！").arg(path, QString::number(number)));
+        return AppError(where + "缺少等号！");
     if (knownKey && !inSection)
-        return AppError(QString("设置文件 %1 第 %2 行不在 [database] 节中！").arg(path, QString::number(number)));
+        return AppError(where + "不在 [database] 节中！");
     if (keyLike.match(key).hasMatch())
-        return AppError(QString("设置文件 %1 第 %2 行的键“%3”无法识别！").arg(path, QString::number(number), key));
-    return AppError(QString("设置文件 %1 第 %2 行的键无法识别！").arg(path, QString::number(number)));
+        return AppError(where + "的键“" + key + "”无法识别！");
+    return AppError(where + "的键无法识别！");
 }
 
 /// A value is the rest of its line, whatever it holds. An unknown section or key is an error: a misspelt "server" would
