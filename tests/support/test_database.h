@@ -88,8 +88,12 @@ inline void PrintTo(Engine engine, std::ostream* out)
     *out << (engine == Engine::Embedded ? "Embedded" : "PostgreSql");
 }
 
-#define ON_BOTH_DATABASES(suite)                                                                                       \
-    INSTANTIATE_TEST_SUITE_P(, suite, testing::Values(Engine::Embedded, Engine::PostgreSql),                           \
-                             testing::PrintToStringParamName())
+/// Each database, for a suite that runs on both.
+inline auto BothEngines()
+{
+    return testing::Values(Engine::Embedded, Engine::PostgreSql);
+}
+
+#define ON_BOTH_DATABASES(suite) INSTANTIATE_TEST_SUITE_P(, suite, BothEngines(), testing::PrintToStringParamName())
 
 } // namespace tamvo::test

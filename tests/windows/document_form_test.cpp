@@ -41,10 +41,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class EveryDocumentWindow : public testing::TestWithParam<std::tuple<WindowCase, Engine>> {
+class EveryDocumentWindow : public InEachDocumentWindow {
 protected:
-    EveryDocumentWindow() { clerk.Open(window.tag); }
-
     /// The fields, or the list row, of a document that has the combo's item of this index.
     QStringList Header(const QString& number, const QString& date, int item) const
     {
@@ -56,10 +54,6 @@ protected:
         return Sql(
             QString("SELECT HWBMCODE FROM %1REC,HWBMREC WHERE HWBMNO=%1_HWBMNO ORDER BY %1NO").arg(window.table));
     }
-
-    const WindowCase& window = std::get<WindowCase>(GetParam());
-    TestDatabase database{std::get<Engine>(GetParam())};
-    DocumentClerk clerk;
 };
 
 class EveryStoringWindow : public EveryDocumentWindow {};
@@ -67,9 +61,7 @@ class EveryStoringWindow : public EveryDocumentWindow {};
 INSTANTIATE_TEST_SUITE_P(, EveryDocumentWindow,
                          testing::Combine(testing::ValuesIn(WindowCases()), testing::Values(Engine::Embedded)),
                          CaseAndEngineName());
-INSTANTIATE_TEST_SUITE_P(, EveryStoringWindow,
-                         testing::Combine(testing::ValuesIn(WindowCases()),
-                                          testing::Values(Engine::Embedded, Engine::PostgreSql)),
+INSTANTIATE_TEST_SUITE_P(, EveryStoringWindow, testing::Combine(testing::ValuesIn(WindowCases()), BothEngines()),
                          CaseAndEngineName());
 
 TEST_P(EveryStoringWindow, EntersChangesShowsAgainAndDeletesADocument)

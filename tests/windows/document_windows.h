@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tamvo::test {
@@ -109,6 +110,24 @@ public:
 
 private:
     QString Confirm(const QString& button, const QString& question);
+};
+
+/// A fixture whose tests run for each of a table of cases on a database: the case, the database and a clerk who knows
+/// the document windows.
+template <class Case>
+class DocumentCase : public testing::TestWithParam<std::tuple<Case, Engine>> {
+protected:
+    const Case& given = std::get<Case>(this->GetParam());
+    TestDatabase database{std::get<Engine>(this->GetParam())};
+    DocumentClerk clerk;
+};
+
+/// The same for each document window, which is open.
+class InEachDocumentWindow : public DocumentCase<WindowCase> {
+protected:
+    InEachDocumentWindow() { clerk.Open(window.tag); }
+
+    const WindowCase& window = given;
 };
 
 } // namespace tamvo::test

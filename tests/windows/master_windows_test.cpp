@@ -131,9 +131,7 @@ void PrintTo(const Window& window, std::ostream* out)
     *out << window.tag;
 }
 
-INSTANTIATE_TEST_SUITE_P(, EachMasterWindow,
-                         testing::Combine(testing::Values(Engine::Embedded, Engine::PostgreSql),
-                                          testing::ValuesIn(Windows)),
+INSTANTIATE_TEST_SUITE_P(, EachMasterWindow, testing::Combine(BothEngines(), testing::ValuesIn(Windows)),
                          [](const auto& test) {
                              return std::get<Window>(test.param).tag +
                                     testing::PrintToString(std::get<Engine>(test.param));

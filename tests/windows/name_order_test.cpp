@@ -18,13 +18,18 @@
 namespace tamvo::test {
 namespace {
 
-/// The first column of a grid.
-QStringList Firsts(const Grid& grid)
+/// The first column of a table.
+QStringList Firsts(const Table& table)
 {
     QStringList texts;
-    for (const QStringList& row : Clerk::Rows(grid))
+    for (const QStringList& row : table)
         texts << row.front();
     return texts;
+}
+
+QStringList Firsts(const Grid& grid)
+{
+    return Firsts(Clerk::Rows(grid));
 }
 
 QStringList Items(const QComboBox& combo)
@@ -102,16 +107,10 @@ TEST_P(NameOrder, NoTwoDifferentNamesAreEqualInAnyOrderOfNames)
     for (qsizetype at = byName.size() - 1; at >= 0; --at)
         Call("HWBMREC_INSERT", {QString("G%1").arg(byName.size() - at, 2, 10, QChar('0')), byName[at], "个", 0});
 
-    const auto names = [](const QString& query) {
-        QStringList texts;
-        for (const QStringList& row : Sql(query))
-            texts << row.front();
-        return texts;
-    };
-    EXPECT_EQ(names("SELECT HWBMMC FROM HWBMREC ORDER BY HWBMMC,HWBMCODE"), byName);
+    EXPECT_EQ(Firsts(Sql("SELECT HWBMMC FROM HWBMREC ORDER BY HWBMMC,HWBMCODE")), byName);
     QStringList backwards = byName;
     std::ranges::reverse(backwards);
-    EXPECT_EQ(names("SELECT HWBMMC FROM HWBMREC ORDER BY HWBMMC DESC,HWBMCODE"), backwards);
+    EXPECT_EQ(Firsts(Sql("SELECT HWBMMC FROM HWBMREC ORDER BY HWBMMC DESC,HWBMCODE")), backwards);
 }
 
 TEST_P(NameOrder, ALongListOfNamesFollowsAChineseCollator)

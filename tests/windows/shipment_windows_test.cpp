@@ -33,18 +33,16 @@ void PrintTo(const Trade& trade, std::ostream* out)
     *out << trade.name;
 }
 
-class ShipmentWindows : public testing::TestWithParam<std::tuple<Trade, Engine>> {
+class ShipmentWindows : public DocumentCase<Trade> {
 protected:
-    const Trade& trade = std::get<Trade>(GetParam());
-    TestDatabase database{std::get<Engine>(GetParam())};
-    DocumentClerk clerk;
+    const Trade& trade = given;
 };
 
 INSTANTIATE_TEST_SUITE_P(
     , ShipmentWindows,
     testing::Combine(testing::Values(Trade{"Sales", "FRMXSSOD", "FRMXSFHD", "FRMXSTHD", "订单编号"},
                                      Trade{"Purchasing", "FRMCGPOD", "FRMCGSHD", "FRMCGTHD", "采购单号"}),
-                     testing::Values(Engine::Embedded, Engine::PostgreSql)),
+                     BothEngines()),
     CaseAndEngineName());
 
 TEST_P(ShipmentWindows, NotesAndReturnsShareTheirNumbersButNotTheirLists)

@@ -13,6 +13,7 @@
 #include "windows/document_windows.h"
 
 #include <QString>
+#include <QStringList>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,21 +32,13 @@ using testing::IsEmpty;
 constexpr const char* ChangedElsewhere = "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！";
 constexpr const char* Deleted = "该记录已被删除，不能存盘！";
 
-class EveryDocumentOnTwoWorkstations : public testing::TestWithParam<std::tuple<WindowCase, Engine>> {
+class EveryDocumentOnTwoWorkstations : public InEachDocumentWindow {
 protected:
-    EveryDocumentOnTwoWorkstations() { clerk.Open(window.tag); }
-
     QString Lines() const { return window.table + "REC"; }
     QString Headers() const { return window.table + "HREC"; }
-
-    const WindowCase& window = std::get<WindowCase>(GetParam());
-    TestDatabase database{std::get<Engine>(GetParam())};
-    DocumentClerk clerk;
 };
 INSTANTIATE_TEST_SUITE_P(, EveryDocumentOnTwoWorkstations,
-                         testing::Combine(testing::ValuesIn(WindowCases()),
-                                          testing::Values(Engine::Embedded, Engine::PostgreSql)),
-                         CaseAndEngineName());
+                         testing::Combine(testing::ValuesIn(WindowCases()), BothEngines()), CaseAndEngineName());
 
 TEST_P(EveryDocumentOnTwoWorkstations, AWindowThatShowsAnOlderNoteSavesOnlyOnceItShowsTheNoteAgain)
 {
@@ -110,9 +103,11 @@ struct StaleCase {
     std::vector<std::vector<std::pair<QString, QString>>> lines;
     /// The other workstation loads the stored note, changes it and saves.
     std::function<void()> elsewhere;
-    /// What this window then types into the first line, and what the cell shows once the note is shown again.
+    /// What this window then types into the first line, and what the cell and the combo show once the note is shown
+    /// again.
     std::pair<QString, QString> typed;
     std::pair<QString, QString> shownAgain;
+    QStringList comboShownAgain;
     /// What the database holds once this window has saved.
     QString query;
     Table stored;
@@ -138,6 +133,7 @@ const std::vector<StaleCase>& StaleCases()
          },
          {"实盘数量", "11"},
          {"实盘数量", "10"},
+         {"成品库"},
          "SELECT HWCKMC,HWBMCODE,KCPDDQTY2 FROM KCPDDREC,HWCKREC,HWBMREC WHERE HWCKNO=KCPDD_HWCKNO AND "
          "HWBMNO=KCPDD_HWBMNO ORDER BY KCPDDNO",
          {{"成品库", "A1", "11"}, {"成品库", "A2", "5"}}},
@@ -153,6 +149,7 @@ const std::vector<StaleCase>& StaleCases()
          },
          {"报废数量", "2"},
          {"报废数量", "3"},
+         {"成品库"},
          "SELECT HWCKMC,HWBMCODE,KCBFDQTY FROM KCBFDREC,HWCKREC,HWBMREC WHERE HWCKNO=KCBFD_HWCKNO AND "
          "HWBMNO=KCBFD_HWBMNO ORDER BY KCBFDNO",
          {{"成品库", "A1", "2"}, {"成品库", "A2", "4"}}},
@@ -167,6 +164,7 @@ const std::vector<StaleCase>& StaleCases()
          },
          {"单价", "0.6"},
          {"数量", "30"},
+         {"K1"},
          "SELECT XSSODQTY,XSSODPRICE,XSSODAMT FROM XSSODREC",
          {{"30", "0.6", "18"}}},
         {"FRMKCDBD",
@@ -180,6 +178,7 @@ const std::vector<StaleCase>& StaleCases()
          },
          {"数量", "6"},
          {"目的仓库", "原料库"},
+         {},
          "SELECT A.HWCKMC,B.HWCKMC,KCDBDQTY FROM KCDBDREC,HWCKREC A,HWCKREC B WHERE A.HWCKNO=KCDBD_FROMHWCKNO AND "
          "B.HWCKNO=KCDBD_TOHWCKNO",
          {{"原料库", "原料库", "6"}}},
@@ -187,15 +186,11 @@ const std::vector<StaleCase>& StaleCases()
     return cases;
 }
 
-class NoteOnTwoWorkstations : public testing::TestWithParam<std::tuple<StaleCase, Engine>> {
+class NoteOnTwoWorkstations : public DocumentCase<StaleCase> {
 protected:
-    const StaleCase& stale = std::get<StaleCase>(GetParam());
-    TestDatabase database{std::get<Engine>(GetParam())};
-    DocumentClerk clerk;
+    const StaleCase& stale = given;
 };
-INSTANTIATE_TEST_SUITE_P(, NoteOnTwoWorkstations,
-                         testing::Combine(testing::ValuesIn(StaleCases()),
-                                          testing::Values(Engine::Embedded, Engine::PostgreSql)),
+INSTANTIATE_TEST_SUITE_P(, NoteOnTwoWorkstations, testing::Combine(testing::ValuesIn(StaleCases()), BothEngines()),
                          CaseAndEngineName());
 
 TEST_P(NoteOnTwoWorkstations, NeitherUndoesTheOthersSaveNorLeavesANoteThatNoWindowShows)
@@ -228,9 +223,7 @@ TEST_P(NoteOnTwoWorkstations, NeitherUndoesTheOthersSaveNorLeavesANoteThatNoWind
     EXPECT_EQ(clerk.Save(), "");
     EXPECT_EQ(Sql(stale.query), stale.stored);
     EXPECT_THAT(Audit(), IsEmpty()) << "the stock is what the stored notes explain";
-    if (stale.combo == "原料库") {
-        EXPECT_EQ(clerk.Fields().at(2), "成品库");
-    }
+    EXPECT_EQ(clerk.Fields().mid(2), stale.comboShownAgain);
 }
 
 } // namespace
