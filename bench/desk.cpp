@@ -74,25 +74,30 @@ double Desk::OpenWindow(const char* tag, const char* list, int rows)
 std::pair<double, double> Desk::StockPeaks(int more)
 {
     const auto session = TakeSession();
-    Close();
-    Open("FRMHWKCQUERY");
-    auto& result = Control<Grid>("Flex(0)");
+    Grid& result = OpenStockQuery();
     ResetPeak();
-    Press("Command(0)", result);
+    QueryAllStock(result);
     const double first = PeakMiB();
     for (int query = 0; query < more; ++query)
-        Press("Command(0)", result);
-    const double repeated = PeakMiB();
-    Require(result.LastRow() == mFirm.StockRows(), "the stock query lacks rows");
-    return {first, repeated};
+        QueryAllStock(result);
+    return {first, PeakMiB()};
 }
 
 double Desk::QueryAllStock()
 {
     const auto session = TakeSession();
+    return QueryAllStock(OpenStockQuery());
+}
+
+Grid& Desk::OpenStockQuery()
+{
     Close();
     Open("FRMHWKCQUERY");
-    auto& result = Control<Grid>("Flex(0)");
+    return Control<Grid>("Flex(0)");
+}
+
+double Desk::QueryAllStock(Grid& result)
+{
     const double time = Press("Command(0)", result);
     Require(result.LastRow() == mFirm.StockRows(), "the stock query lacks rows");
     return time;

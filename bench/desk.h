@@ -42,6 +42,10 @@ private:
     [[nodiscard]] auto TakeSession();
     void Close();
     void Open(const char* tag);
+    /// Opens the stock query window and returns its result grid.
+    Grid& OpenStockQuery();
+    /// Presses 查询 in that window, with no filter, and checks that every stock row is shown.
+    double QueryAllStock(Grid& result);
     double ShowNote(int row, int lines);
     double Press(const char* button, Grid& painted);
     void Enter(int row, const char* key, const QString& text);

@@ -20,7 +20,6 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -77,13 +76,7 @@ int JustRead(const QString& sql)
     QSqlQuery query(OnlyConnection());
     query.setForwardOnly(true);
     Require(query.exec(sql), "a query of the baseline failed");
-    const int columns = query.record().count();
-    int rows = 0;
-    for (; query.next(); ++rows) {
-        for (int column = 0; column < columns; ++column)
-            query.value(column);
-    }
-    return rows;
+    return ReadEveryValue(query);
 }
 
 /// The queries that an action runs, which it runs once for that.

@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <QObject>
 #include <QRegularExpression>
+#include <QSqlRecord>
 #include <QWidget>
 
 #include <algorithm>
@@ -111,6 +112,17 @@ QSqlDatabase OnlyConnection()
     const QStringList names = QSqlDatabase::connectionNames();
     Require(names.size() == 1, "a floor would not know which connection to use");
     return QSqlDatabase::database(names.front());
+}
+
+int ReadEveryValue(QSqlQuery& query)
+{
+    const int columns = query.record().count();
+    int rows = 0;
+    for (; query.next(); ++rows) {
+        for (int column = 0; column < columns; ++column)
+            query.value(column);
+    }
+    return rows;
 }
 
 void Require(bool condition, const char* otherwise)

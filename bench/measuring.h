@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <functional>
 #include <vector>
@@ -43,6 +44,8 @@ void ResetPeak();
 
 /// The one connection that is open, for a floor that works with Qt SQL alone.
 QSqlDatabase OnlyConnection();
+/// Reads every value of an executed query, as the program reads its results, and returns the number of rows.
+int ReadEveryValue(QSqlQuery& query);
 
 /// Ends the benchmark, because a figure for work that was not done would be worse than none.
 void Require(bool condition, const char* otherwise);

@@ -11,17 +11,18 @@
 #include "session/settings.h"
 
 #include <QProcess>
-#include <QRegularExpression>
-#include <QSqlRecord>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 #include <QtGlobal>
 
-#include <memory>
-
 #include <cstdio>
+#include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tamvo::bench {
 namespace {
@@ -135,9 +136,8 @@ public:
     std::vector<Sent> Take()
     {
         // The connection calls a procedure by its call text, with the procedure's own parameters.
-        static const QRegularExpression call(R"(^\{CALL (\w+)\()");
         for (Sent& sent : mSent) {
-            if (const schema::Procedure* procedure = schema::FindProcedure(call.match(sent.sql).captured(1)))
+            if (const schema::Procedure* procedure = CalledProcedure(sent.sql))
                 sent.outputs = std::ssize(procedure->outputs);
         }
         return std::exchange(mSent, {});
@@ -220,11 +220,7 @@ private:
             for (qsizetype position = firstOutput; position < sent.values.size(); ++position)
                 statement.boundValue(static_cast<int>(position));
         } else if (statement.isSelect()) {
-            const int columns = statement.record().count();
-            while (statement.next()) {
-                for (int column = 0; column < columns; ++column)
-                    statement.value(column);
-            }
+            ReadEveryValue(statement);
         }
         statement.finish();
     }
