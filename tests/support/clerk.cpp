@@ -23,7 +23,8 @@ QPoint CellCentre(Grid& grid, int row, int col)
     if (!cell.isValid())
         throw AppError(QString("The grid has no cell %1, %2").arg(row).arg(col));
     grid.scrollTo(cell);
-    return grid.visualRect(cell).center();
+    // A cell wider than the grid, after a column was made to fit a long text, shows only in part.
+    return grid.visualRect(cell).intersected(grid.viewport()->rect()).center();
 }
 
 } // namespace
