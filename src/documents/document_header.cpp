@@ -2,8 +2,6 @@
 
 #include "base/app_error.h"
 #include "db/transaction.h"
-#include "records/stored_rows.h"
-#include "schema/procedures.h"
 #include "session/session.h"
 
 namespace tamvo {
@@ -40,55 +38,23 @@ void DocumentHeader::Save()
     transaction.Commit();
     putBack.dismiss();
     SetId(Stored);
-    mStored = Inputs();
-}
-
-bool DocumentHeader::Refresh()
-{
-    if (IsNew())
-        return false;
-    if (!mStale) {
-        const std::optional<bool> same = IsAsStored();
-        if (!same || *same)
-            return false;
-    }
-    Requery({}, No());
-    return true;
-}
-
-std::optional<bool> DocumentHeader::IsAsStored() const
-{
-    const QString update = CallTexts().update;
-    const std::vector<StoredRow> stored = StoredRows(update, schema::Role::Identity, No());
-    if (stored.empty())
-        return std::nullopt;
-    return stored.front().values == AsStored(update, mStored);
+    TakeStoredInputs(Inputs());
 }
 
 /// The transaction holds the writers' turn, so what it reads stays so until it ends.
 void DocumentHeader::RefuseChangesElsewhere()
 {
-    const std::optional<bool> same = IsAsStored();
-    if (!same)
-        throw AppError(schema::DeletedRefusal);
-    if (!*same || !Lines().IsAsStored(*this)) {
-        mStale = true;
-        throw AppError("该单据已被其他工作站修改，请重新选择该单据，看过之后再改！");
+    Record::RefuseChangesElsewhere();
+    if (!Lines().IsAsStored(*this)) {
+        MarkStale();
+        throw AppError(ChangedElsewhere());
     }
-}
-
-void DocumentHeader::Del()
-{
-    Transaction transaction(*JxcDb::gConn);
-    RefuseChangesElsewhere();
-    Erase();
-    transaction.Commit();
 }
 
 void DocumentHeader::Del(int mMxDel)
 {
     if (mMxDel == 0)
-        DocumentHeader::Del();
+        Record::Del();
     else
         Erase();
 }

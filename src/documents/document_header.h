@@ -3,8 +3,6 @@
 #include "documents/entry_stamp.h"
 #include "documents/line_collection.h"
 
-#include <optional>
-
 namespace tamvo {
 
 class DocumentLine;
@@ -17,10 +15,6 @@ public:
 
     /// Loads the header that has the number or the identity. The result is -1 whether or not there is one.
     virtual int Requery(const QString& docno, double no = 0) = 0;
-    /// Reads the header again where another workstation has saved it since it was read, or where a save was refused
-    /// for that, giving up what was changed and not saved; otherwise, and where it was deleted, it stays as it is.
-    /// Returns whether it was read again.
-    bool Refresh();
 
     /// The lines, loaded on first use.
     LineCollection& Lines();
@@ -32,24 +26,24 @@ public:
     /// save in between would otherwise be undone without a word, or mixed with this one.
     void Save() override;
 
-    /// Deletes the document, which the database holds as it was last read or written, with its lines.
-    void Del() override;
-    /// With `mMxDel` other than 0, deletes inside the caller's transaction. The database deletes the lines.
+    /// Deletes the document with its lines: with `mMxDel` other than 0 inside the caller's transaction, otherwise in
+    /// one of its own. The database deletes the lines.
+    using Record::Del;
     void Del(int mMxDel);
 
     /// Inside the caller's transaction, refuses a stored document that the database no longer holds, header and lines,
     /// as it was last read or written: writing it would undo another workstation's save without a word, or mix with it.
-    void RefuseChangesElsewhere();
+    void RefuseChangesElsewhere() override;
 
     Undo Checkpoint() override { return Remember(mDocno, mDat); }
 
 protected:
     virtual std::unique_ptr<LineCollection> CreateLines() const = 0;
     void ReadOutputs(FieldReader& outputs) override { outputs >> mStamp; }
-    void TakeAsLoaded() override
+    void ReadAgain() override { Requery({}, No()); }
+    const char* ChangedElsewhere() const override
     {
-        mStored = Inputs();
-        mStale = false;
+        return "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！";
     }
 
     int RequeryBy(const QString& query, const QString& docno, double no);
@@ -59,12 +53,7 @@ protected:
     EntryStamp mStamp;
 
 private:
-    /// Whether the database holds the header as it was last read or written; nothing where it was deleted.
-    std::optional<bool> IsAsStored() const;
-
     std::unique_ptr<LineCollection> mLines;
-    Values mStored;      ///< the inputs as last loaded or written
-    bool mStale = false; ///< a save found the document changed elsewhere
 };
 
 /// A header whose lines are a collection of the class `Lines`, all of whose records are of the class `Line`.

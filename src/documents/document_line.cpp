@@ -27,11 +27,11 @@ std::shared_ptr<DocumentHeader> DocumentLine::LoadHeader() const
 void DocumentLine::Save()
 {
     Values inputs = AsStored(UpdateCall(), Inputs());
-    if (!IsNew() && inputs == mStored)
+    if (!IsNew() && inputs == StoredInputs())
         return;
     Write();
     SetId(Stored);
-    mStored = std::move(inputs);
+    TakeStoredInputs(std::move(inputs));
 }
 
 void DocumentLine::Reenter()

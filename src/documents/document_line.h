@@ -24,15 +24,14 @@ public:
     /// What the line's row held of its inputs when it was read. A family whose line sends a value of its header in
     /// place of the row's own gives the row's own here.
     virtual Values LoadedInputs() const { return Inputs(); }
-    /// What the database held of the line when it was last read or written; empty where that is not known.
-    const Values& StoredInputs() const { return mStored; }
-    virtual void TakeStored(Values stored) { mStored = std::move(stored); }
+    /// Takes what the database holds of the line, in the form that `AsStored` gives; empty where that is not known.
+    virtual void TakeStored(Values stored) { TakeStoredInputs(std::move(stored)); }
     /// Puts back the state, the identity and what the database holds, for a save that is rolled back.
     Undo RememberStored()
     {
-        return [this, identity = RememberIdentity(), stored = mStored, stamp = mStamp] {
+        return [this, identity = RememberIdentity(), stored = StoredInputs(), stamp = mStamp] {
             identity();
-            mStored = stored;
+            TakeStoredInputs(stored);
             mStamp = stamp;
         };
     }
@@ -46,6 +45,8 @@ protected:
     virtual std::shared_ptr<DocumentHeader> LoadHeader() const;
     Values FixedInputs() const override { return {Header().No()}; }
     void ReadOutputs(FieldReader& outputs) override { outputs >> mStamp; }
+    /// The collection takes what a loaded line's row held once the line knows its header.
+    void TakeAsLoaded() override {}
 
     /// For `LoadHeader`: the header that the line's row names.
     template <class HeaderClass>
@@ -79,7 +80,6 @@ private:
     void SetAmounts(double qty, double price, bool allowed, const char* refusal);
 
     DocumentHeader* mHeader = nullptr;
-    Values mStored;
     mutable std::shared_ptr<DocumentHeader> mOwnHeader;
 };
 

@@ -65,6 +65,7 @@ void LineCollection::TakeVersions(const DocumentHeader& header)
 bool LineCollection::IsAsStored(const DocumentHeader& header) const
 {
     const QString update = UpdateCall();
+    LockStored(update, schema::Role::Header, header.No());
     const QString versions = RowVersions(update, schema::Role::Header, header.No());
     if (!versions.isEmpty() || !mVersions.isEmpty())
         return versions == mVersions;

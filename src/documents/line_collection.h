@@ -15,7 +15,8 @@ public:
     /// puts them back as they were if it fails.
     void Save(DocumentHeader& header);
 
-    /// Whether the database holds the stored lines, and no others, as they were last read or written.
+    /// Inside the caller's transaction: whether the database holds the stored lines, and no others, as they were last
+    /// read or written.
     bool IsAsStored(const DocumentHeader& header) const;
     /// After a line was deleted in the caller's transaction: the lines that are left are as the database holds them.
     void TakeVersions(const DocumentHeader& header);

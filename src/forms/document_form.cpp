@@ -129,9 +129,7 @@ void DocumentForm::DeleteLine()
         return;
 
     LineCollection& lines = Document().Lines();
-    auto reselect = qScopeGuard([this] { List().AllowReselect(); }); // as after a refused save
     lines.Remove(KeyText(line->Key()), 1);
-    reselect.dismiss();
     mLineGrid->RemoveRow(row);
     if (lines.Count() == 0)
         RemoveCurrent(0); // the database has deleted the document with its last line

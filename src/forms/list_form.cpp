@@ -47,14 +47,11 @@ void ListForm::BeginRecord()
 {
     mNewRecord = mSource.records->Create();
     mRecord = mNewRecord.get();
-    mList->AllowReselect();
 }
 
 void ListForm::SaveRecord()
 {
     const bool isNew = mRecord->IsNew();
-    // After a refusal a click on the record's row shows it again as it is stored.
-    auto reselect = qScopeGuard([this] { mList->AllowReselect(); });
     auto undo = qScopeGuard(mRecord->Checkpoint());
     if (mSource.setKind)
         mSource.setKind(*mRecord);
@@ -64,7 +61,6 @@ void ListForm::SaveRecord()
     else
         mRecord->Save();
     undo.dismiss();
-    reselect.dismiss();
     mNewRecord.reset();
     if (isNew) {
         mList->AddRow({ListCells(*mRecord), mRecord->Key()});
@@ -89,9 +85,7 @@ void ListForm::DeleteRecord(const char* question, const char* whenUnsaved)
         throw AppError(whenUnsaved);
     if (!Confirm(this, question))
         return;
-    auto reselect = qScopeGuard([this] { mList->AllowReselect(); }); // as after a refused save
     RemoveCurrent(1);
-    reselect.dismiss();
 }
 
 void ListForm::RemoveCurrent(int Needdel)

@@ -42,10 +42,7 @@ void MasterForm::SaveClicked()
 {
     if (!Current())
         BeginRecord();
-    // After a refusal, a click on the record's row brings its stored values back.
-    auto refused = qScopeGuard([this] { List().AllowReselect(); });
     SaveRecord();
-    refused.dismiss();
 }
 
 QStringList MasterForm::ListCells(const Record& record) const
@@ -76,10 +73,14 @@ void MasterForm::ClearFields()
 
 void MasterForm::RecordToFields()
 {
-    const auto& record = static_cast<MasterRecord&>(*Current());
+    // The list was read when the window opened, and another workstation may have saved the record since.
+    auto& record = static_cast<MasterRecord&>(*Current());
+    const bool readAgain = record.Refresh();
     for (const Field& field : mFields)
         field.box->SetText(field.shows(record));
     mDisabled->setChecked(record.IsStop() != 0);
+    if (readAgain)
+        RefreshCurrentRow();
 }
 
 void MasterForm::FieldsToRecord()

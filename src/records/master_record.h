@@ -18,6 +18,7 @@ public:
 
 protected:
     virtual QString LookupQuery() const = 0;
+    void ReadAgain() override { Requery({}, No()); }
 
     QString mLabel;
     int mIsStop = 0;

@@ -1,7 +1,12 @@
 #include "records/record.h"
 
+#include "base/app_error.h"
 #include "db/transaction.h"
+#include "records/stored_rows.h"
+#include "schema/procedures.h"
 #include "session/session.h"
+
+#include <stdexcept>
 
 namespace tamvo {
 
@@ -14,6 +19,7 @@ void Record::BatchLet(const Values& Properties)
     Read(row);
     row >> mNo;
     mId = Stored;
+    mStale = false;
     TakeAsLoaded();
 }
 
@@ -21,17 +27,60 @@ void Record::Save()
 {
     auto forgetIdentity = qScopeGuard(Remember(mNo));
     Transaction transaction(*gConn);
+    if (!IsNew())
+        RefuseChangesElsewhere();
     Write();
     transaction.Commit();
     forgetIdentity.dismiss();
     mId = Stored;
+    mStored = Inputs();
 }
 
 void Record::Del()
 {
     Transaction transaction(*gConn);
+    RefuseChangesElsewhere();
     Erase();
     transaction.Commit();
+}
+
+bool Record::Refresh()
+{
+    if (IsNew())
+        return false;
+    if (!mStale) {
+        const std::optional<bool> same = IsAsStored();
+        if (!same || *same)
+            return false;
+    }
+    ReadAgain();
+    return true;
+}
+
+void Record::ReadAgain()
+{
+    throw std::logic_error("a record that is read only with its document was asked to read itself again");
+}
+
+void Record::RefuseChangesElsewhere()
+{
+    LockStored(CallTexts().update, schema::Role::Identity, mNo);
+    const std::optional<bool> same = IsAsStored();
+    if (!same)
+        throw AppError(schema::DeletedRefusal);
+    if (!*same) {
+        mStale = true;
+        throw AppError(ChangedElsewhere());
+    }
+}
+
+std::optional<bool> Record::IsAsStored() const
+{
+    const QString update = CallTexts().update;
+    const std::vector<StoredRow> stored = StoredRows(update, schema::Role::Identity, mNo);
+    if (stored.empty())
+        return std::nullopt;
+    return stored.front().values == AsStored(update, mStored);
 }
 
 void Record::Write()

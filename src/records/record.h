@@ -3,6 +3,7 @@
 #include "records/field_reader.h"
 
 #include <functional>
+#include <optional>
 
 namespace tamvo {
 
@@ -44,10 +45,20 @@ public:
     /// Takes a loaded row, without validation: the record's own fields, then its identity.
     void BatchLet(const Values& Properties);
 
-    /// Inserts or updates the row, in a transaction of its own.
+    /// Inserts or updates the row, in a transaction of its own. A stored record is saved, and deleted, only while the
+    /// database holds it as it was last read or written: another workstation's save in between would otherwise be
+    /// undone without a word.
     virtual void Save();
     /// Deletes the row, in a transaction of its own.
     virtual void Del();
+
+    /// Reads the record again where another workstation has saved it since it was read, or where a save was refused
+    /// for that, giving up what was changed and not saved; otherwise, and where it was deleted, it stays as it is.
+    /// Returns whether it was read again.
+    bool Refresh();
+
+    /// What the database held of the update's inputs when the record was last read or written.
+    const Values& StoredInputs() const { return mStored; }
 
     /// Remembers the values that a refused save must not leave behind.
     virtual Undo Checkpoint() { return Remember(); }
@@ -66,7 +77,20 @@ protected:
     /// Takes the outputs of the insert that come before the identity.
     virtual void ReadOutputs(FieldReader& /*outputs*/) {}
     /// After a row was taken: what the record holds now is what the database held.
-    virtual void TakeAsLoaded() {}
+    virtual void TakeAsLoaded() { mStored = Inputs(); }
+    void TakeStoredInputs(Values stored) { mStored = std::move(stored); }
+    /// Loads the row of the record's identity, for `Refresh`; a record that only its document reads has none of its
+    /// own to read.
+    virtual void ReadAgain();
+    /// Inside the caller's transaction, which holds the writers' turn: refuses a stored record that the database no
+    /// longer holds as it was last read or written. Until it is read again, `Refresh` reads it.
+    virtual void RefuseChangesElsewhere();
+    void MarkStale() { mStale = true; }
+    /// The refusal for a record that another workstation has saved since this one read it.
+    virtual const char* ChangedElsewhere() const
+    {
+        return "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！";
+    }
     /// Puts back the state and the identity.
     Undo RememberIdentity() { return Remember(mId, mNo); }
 
@@ -78,9 +102,14 @@ protected:
     int LoadFirst(const QString& query, const Values& parameters = {});
 
 private:
+    /// Whether the database holds the row as last read or written; nothing where it was deleted.
+    std::optional<bool> IsAsStored() const;
+
     int mId = New;
     int mKey = 0;
     double mNo = 0;
+    Values mStored;
+    bool mStale = false; ///< a save found the record changed elsewhere
 };
 
 } // namespace tamvo

@@ -1,5 +1,6 @@
 #include "records/stored_rows.h"
 
+#include "base/number_text.h"
 #include "db/command.h"
 #include "schema/dialect.h"
 #include "schema/procedures.h"
@@ -37,8 +38,13 @@ Value InTheFormOf(const Value& value, schema::Type type)
         return value.Text();
     case schema::Type::Flag:
         return value.Integer();
-    default:
+    case schema::Type::Identity:
         return value.Number();
+    default:
+        // SQLite's rounding can land one step of a double away from the program's for the same figure, storing
+        // 521 × 0.995353 as 518.5789130000001: to six decimals of its fifteen digits both are 518.578913. Anything
+        // that the procedures store differs from another stored figure in those digits.
+        return RoundToSixDecimals(value.Number());
     }
 }
 
@@ -67,6 +73,14 @@ QString RowVersions(const QString& updateCall, schema::Role by, double no)
     if (query.isEmpty())
         return {};
     return JxcDb::gConn->Execute(query, {IdentityValue(no)}).Field(0).Text();
+}
+
+void LockStored(const QString& updateCall, schema::Role by, double no)
+{
+    const schema::Table& table = *UpdateCalled(updateCall).table;
+    const QString lock = JxcDb::gConn->Dialect().LockRows(table, table.Need(by), static_cast<qint64>(no));
+    if (!lock.isEmpty())
+        JxcDb::gConn->Execute(lock);
 }
 
 bool DatabaseWorksOutInputs(const QString& updateCall)

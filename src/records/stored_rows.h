@@ -20,12 +20,18 @@ Values AsStored(const QString& updateCall, const Values& inputs);
 /// instead.
 QString RowVersions(const QString& updateCall, schema::Role by, double no);
 
+/// Inside a writer's transaction, before the rows that `StoredRows` or `RowVersions` would give are compared: keeps
+/// writers outside the program, which take no turn, from changing them until the transaction ends, and waits for one
+/// that has changed them, or refuses as busy once the turn's time is up.
+void LockStored(const QString& updateCall, schema::Role by, double no);
+
 /// Whether the database works out some of the update's inputs itself, such as a count line's book figures, so that
 /// only a read tells what it holds after a write.
 bool DatabaseWorksOutInputs(const QString& updateCall);
 
 /// The rows of the table that the update procedure of `updateCall` writes whose column of the role `by` holds `no`,
-/// in the order of their identities. Inside a writer's transaction no other workstation changes them until it ends.
+/// in the order of their identities. Inside a writer's transaction no other workstation of the program changes them
+/// until it ends.
 std::vector<StoredRow> StoredRows(const QString& updateCall, schema::Role by, double no);
 
 } // namespace tamvo

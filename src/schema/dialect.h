@@ -47,6 +47,11 @@ public:
     /// value is written, added or deleted; empty where the engine has none, and the rows themselves must be compared.
     virtual QString RowVersions(const Table& /*table*/, const Column& /*column*/) const { return {}; }
 
+    /// The statement that a writer's transaction runs before it reads the rows of `table` whose `column` holds `value`
+    /// to compare them, so that no writer outside the program, which takes no turn, changes them until it ends. It
+    /// waits for one that has changed them, as long as for the turn; empty where the turn keeps out every writer.
+    virtual QString LockRows(const Table& /*table*/, const Column& /*column*/, qint64 /*value*/) const { return {}; }
+
     /// Whether an insert can update the row that it collides with instead (ON CONFLICT … DO UPDATE).
     virtual bool MergesRows() const { return false; }
 

@@ -97,6 +97,18 @@ protected:
         return "DO " + InTurn(wait, {});
     }
 
+    // A block takes no parameters, so the value is written into it; it is an identity, never something typed.
+    QString LockRows(const Table& table, const Column& column, qint64 value) const override
+    {
+        return QString("DO $$\n"
+                       "BEGIN\n"
+                       "    PERFORM 1 FROM %1 WHERE %2 = %3 FOR UPDATE;\n"
+                       "EXCEPTION WHEN lock_not_available THEN\n"
+                       "    RAISE EXCEPTION '%4';\n"
+                       "END $$")
+            .arg(table.name, column.name, QString::number(value), BusyRefusal);
+    }
+
 private:
     /// A block that takes the writers' lock, which is held until the transaction ends, and then runs `body`.
     static QString InTurn(const QString& before, const QString& body)

@@ -44,6 +44,13 @@ public:
             .arg(QString::number(SecondsToWaitForTurn * 1000), BusyRefusal);
     }
 
+    // Readers see the last committed rows without waiting, and an update lock makes this one wait for a writer.
+    QString LockRows(const Table& table, const Column& column, qint64 value) const override
+    {
+        return QString("SELECT COUNT(*) FROM %1 WITH (UPDLOCK, HOLDLOCK) WHERE %2 = %3")
+            .arg(table.name, column.name, QString::number(value));
+    }
+
 protected:
     QStringList Opening() const override
     {

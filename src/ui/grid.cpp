@@ -50,6 +50,8 @@ Grid::Grid(const QString& format, QWidget* parent)
     setModel(&mModel);
     MeasureColumns();
 
+    // The row header selects its row before it tells of the press.
+    verticalHeader()->viewport()->installEventFilter(this);
     connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int section) { RowClicked(section + 1); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { mSizedByOperator |= !mFitting; });
 }
@@ -76,7 +78,6 @@ void Grid::Select(int row, int col)
     const QModelIndex cell = mModel.index(row - 1, col - 1);
     const auto extent = selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | extent);
-    mReselect = false;
 }
 
 void Grid::SetText(int row, int col, const QString& text)
@@ -144,9 +145,17 @@ QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& in
     return unmarks ? QItemSelectionModel::NoUpdate : command;
 }
 
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        mReportsBeforePress = mReports;
+    return QTableView::eventFilter(watched, event);
+}
+
 void Grid::mousePressEvent(QMouseEvent* event)
 {
     EndEditDuringMove();
+    mReportsBeforePress = mReports;
     QTableView::mousePressEvent(event);
     RowClicked(rowAt(event->pos().y()) + 1);
 }
@@ -164,15 +173,16 @@ bool Grid::viewportEvent(QEvent* event)
     return true;
 }
 
+/// A click on a list's current row shows its record again, as it is stored.
 void Grid::RowClicked(int row)
 {
-    if (mReselect && row > 0 && row == Row())
+    if (!mEditor && row > 0 && row == Row() && mReports == mReportsBeforePress)
         ReportRowSelected();
 }
 
 void Grid::ReportRowSelected()
 {
-    mReselect = false;
+    ++mReports;
     if (onRowSelected)
         GuardDuringMove(this, onRowSelected);
 }

@@ -19,7 +19,8 @@ public:
     Grid(const QString& format, QWidget* parent);
     ~Grid() override;
 
-    /// The operator made another row current. The program's own moves are not reported.
+    /// The operator made another row current or, in a list, clicked the current one. The program's own moves are not
+    /// reported.
     Handler onRowSelected;
     /// A cell is about to be edited; the handler refuses the edit by returning false.
     std::function<bool(int row, int col)> onBeforeEdit;
@@ -35,8 +36,6 @@ public:
     int Row() const { return currentIndex().row() + 1; }
     int Col() const { return currentIndex().column() + 1; }
     void Select(int row, int col = 1);
-    /// Makes a click on the current row count as selecting it, until a row is selected.
-    void AllowReselect() { mReselect = true; }
 
     /// One key for each column. A window's table that gives another number is a slip, and raises an internal fault.
     void SetColKeys(const QStringList& keys);
@@ -75,6 +74,7 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     void updateGeometries() override;
     bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -100,7 +100,8 @@ private:
     QPersistentModelIndex mEdited;
     LeaveWatch mLeaveWatch;
     bool mMovedByProgram = false;
-    bool mReselect = false;
+    int mReports = 0;            ///< of rows selected
+    int mReportsBeforePress = 0; ///< of rows selected before the last press of a mouse button
     bool mFitting = false;
     bool mSizedByOperator = false;
 };

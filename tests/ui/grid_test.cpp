@@ -81,14 +81,17 @@ protected:
     }
 };
 
-TEST_F(ListGrid, ReportsTheOperatorsRowChangesAndNotTheProgramsOwn)
+TEST_F(ListGrid, ReportsTheOperatorsRowChangesAndClicksOnTheCurrentRowAndNotTheProgramsOwn)
 {
     clerk.Key(Qt::Key_Down);
     clerk.Key(Qt::Key_Right);
+    EXPECT_EQ(Events(), "row 2");
+    // Each click is one report, whether it makes its row current or finds it current already.
     clerk.ClickCell(grid, 2);
     clerk.ClickCell(grid, 3, 2);
     clerk.Click(*grid.verticalHeader()->viewport(), QPoint(4, 8));
-    EXPECT_EQ(Events(), "row 2; row 3; row 1");
+    clerk.Click(*grid.verticalHeader()->viewport(), QPoint(4, 8));
+    EXPECT_EQ(Events(), "row 2; row 3; row 1; row 1");
 
     grid.Select(3);
     grid.RemoveRow(3);
@@ -102,6 +105,7 @@ TEST_F(ListGrid, KeepsItsCurrentRowMarked)
     const QPoint firstRow = grid.viewport()->mapTo(&window, QPoint(8, 8));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::ControlModifier, firstRow);
     EXPECT_TRUE(grid.selectionModel()->isRowSelected(0));
+    EXPECT_EQ(Events(), "row 1");
     clerk.Click(*grid.viewport(), QPoint(8, grid.viewport()->height() - 8));
     EXPECT_TRUE(grid.selectionModel()->isRowSelected(0));
     EXPECT_EQ(Events(), "");
@@ -117,7 +121,7 @@ TEST_F(ListGrid, IsNeitherEditedNorSearchedNorSorted)
     clerk.Click(*grid.horizontalHeader()->viewport());
     EXPECT_FALSE(grid.IsEditing());
     EXPECT_EQ(Clerk::Rows(grid), before);
-    EXPECT_EQ(Events(), "");
+    EXPECT_EQ(Events(), "row 1") << "the double click's first press, on the current row";
 }
 
 TEST_F(ListGrid, ColumnsFillTheGridAndMakeRoomForTheirTexts)

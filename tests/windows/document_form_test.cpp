@@ -432,12 +432,18 @@ TEST_F(DocumentFormTest, OnlyChoosingADocumentDropsWhatWasNotSaved)
     clerk.Fill("Text(0)", "改");
     clerk.TypeLine(1, ChangedLine);
     clerk.TypeLine(2, FirstLine);
-
-    clerk.ClickCell(clerk.List(), 2, 2);
-    clerk.Key(Qt::Key_Right);
     EXPECT_EQ(clerk.Text("Text(0)"), "改");
     EXPECT_THAT(Goods(), ElementsAre("A2", "A1", ""));
 
+    // A click on the note's own row shows it again as it is stored.
+    clerk.ClickCell(clerk.List(), 2, 2);
+    EXPECT_EQ(clerk.Text("Text(0)"), "D2");
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), clerk.Case().LineGrid({SecondLine}));
+
+    clerk.Fill("Text(0)", "改");
+    clerk.List().setFocus();
+    clerk.Key(Qt::Key_Right);
+    EXPECT_EQ(clerk.Text("Text(0)"), "改");
     clerk.Key(Qt::Key_Up);
     EXPECT_EQ(clerk.Text("Text(0)"), "D1");
     clerk.Key(Qt::Key_Down);
