@@ -176,6 +176,38 @@ TEST_P(SharedDatabase, ASaveWaitsForAnotherWorkstationsTransactionBeforeItReadsT
     EXPECT_EQ(Sql("SELECT XSFHDBZ,XSFHDQTY FROM XSFHDREC ORDER BY XSFHDNO"), (Table{{"别处改过", "10"}, {"", "20"}}));
 }
 
+TEST_P(SharedDatabase, ASaveWaitsForAWriterOutsideTheProgramAndNeverWritesOverIt)
+{
+    constexpr const char* ChangedElsewhere = "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！";
+    const auto stored = [] { return Sql("SELECT XSFHDBZ,XSFHDQTY FROM XSFHDREC ORDER BY XSFHDNO"); };
+    ClerkWithNote clerk;
+    clerk.ExpectSaveSucceeds();
+    clerk.Enter(1, "数量", "15");
+    {
+        // It holds the line for longer than a writer waits for its turn.
+        Workstation other({"outside", "FH-1", "hold"});
+        other.WriteLine();
+        ASSERT_EQ(other.ReadLine(), "changing");
+        clerk.ExpectSaveRefused("数据库正被其他程序占用，请稍后再试！");
+        other.WriteLine();
+        ASSERT_EQ(other.Status(), 0);
+    }
+    clerk.ExpectSaveRefused(ChangedElsewhere);
+    EXPECT_EQ(stored(), (Table{{"别处改过", "10"}, {"", "20"}}));
+
+    // Once it is shown again, the note takes a change that is waited for.
+    Sql("UPDATE XSFHDREC SET XSFHDBZ=''");
+    clerk.ClickCell(clerk.List(), 1);
+    Workstation other({"outside", "FH-1"});
+    other.WriteLine();
+    ASSERT_EQ(other.ReadLine(), "changing");
+    clerk.Enter(1, "数量", "15");
+    clerk.ExpectSaveRefused(ChangedElsewhere);
+    ASSERT_EQ(other.Status(), 0);
+    EXPECT_EQ(stored(), (Table{{"别处改过", "10"}, {"", "20"}}));
+    EXPECT_EQ(Audit(), QStringList());
+}
+
 TEST_P(SharedDatabase, FourProcessesSaveTheSameGoodsAtOnce)
 {
     SeedBasicData();

@@ -202,6 +202,55 @@ TEST_P(EachMasterWindow, RefusesBadInputAndTheDeletionOfARecordInUse)
     EXPECT_EQ(Listed(), AsListed(before));
 }
 
+TEST_P(EachMasterWindow, NeitherSavesOverNorDeletesWhatAnotherWorkstationSavedSinceItShowedIt)
+{
+    constexpr const char* ChangedElsewhere = "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！";
+    constexpr const char* Deleted = "该记录已被删除，不能存盘！";
+    SeedBasicData();
+    clerk.Open(window.tag);
+    // The other workstation writes the record that this window shows: "SELECT FIRST,…,FLAG FROM TABLE …".
+    const QString stored = window.stored;
+    const QString table = stored.section(" FROM ", 1).section(' ', 0, 0);
+    const QString flag = stored.section(" FROM ", 0, 0).section(',', -1);
+    const QString which = QString(" WHERE %1=?").arg(stored.section(',', 0, 0).section(' ', 1));
+    const QString shown = clerk.Text(window.boxes.front());
+    const QString box = window.boxes.back();
+    const QString typed = clerk.Text(box) + "改";
+
+    Sql(QString("UPDATE %1 SET %2=1").arg(table, flag) + which, {shown});
+    const Table changed = Stored();
+    clerk.Fill(box, typed);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        clerk.Press("保存");
+        EXPECT_EQ(clerk.Messages(), ChangedElsewhere);
+        EXPECT_EQ(clerk.Text(box), typed) << "the typing stays";
+        EXPECT_EQ(Stored(), changed);
+    }
+    clerk.Press("删除", true);
+    EXPECT_EQ(clerk.Messages(), QString("您真的要删除吗？\n") + ChangedElsewhere);
+    EXPECT_EQ(Stored(), changed);
+
+    // A click on the record's row shows it as it is stored, and the save then keeps the other's change.
+    clerk.ClickCell(clerk.List(), clerk.List().Row());
+    EXPECT_TRUE(clerk.Control<QCheckBox>("Check(0)").isChecked());
+    EXPECT_NE(clerk.Text(box), typed);
+    clerk.Fill(box, typed);
+    clerk.Press("保存");
+    EXPECT_EQ(clerk.Messages(), "");
+    const Table saved = Stored();
+    EXPECT_EQ(std::ranges::count(saved, Shown()), 1) << "the record as this window shows it, flag and all";
+
+    // A record deleted elsewhere is neither written again nor deleted.
+    Sql("DELETE FROM " + table + which, {clerk.Text(window.boxes.front())});
+    const Table left = Stored();
+    clerk.Fill(box, typed + "又");
+    clerk.Press("保存");
+    clerk.Press("删除", true);
+    EXPECT_EQ(clerk.Messages(), QString(Deleted) + "\n您真的要删除吗？\n" + Deleted);
+    EXPECT_EQ(clerk.Text(box), typed + "又");
+    EXPECT_EQ(Stored(), left);
+}
+
 TEST(MasterWindows, TabLeadsFromTheFirstControlRoundTheWindow)
 {
     const TestDatabase database;

@@ -95,6 +95,24 @@ TEST_P(EveryDocumentOnTwoWorkstations, AWindowThatShowsAnOlderNoteSavesOnlyOnceI
     EXPECT_THAT(Audit(), IsEmpty());
 }
 
+TEST_P(EveryDocumentOnTwoWorkstations, AClickOnTheNotesRowShowsALineThatAnotherWorkstationChanged)
+{
+    clerk.StoreDocument("D1", {FirstLine, SecondLine});
+    // Only a line changes, so the header that this window read is still the stored one.
+    Sql(QString("UPDATE %1 SET %2BZ='别处改过' WHERE %2NO=(SELECT MIN(%2NO) FROM %1)").arg(Lines(), window.table));
+    const Table stored = notes::Everything();
+    ASSERT_EQ(clerk.List().Row(), 1);
+    clerk.ClickCell(clerk.List(), 1);
+    EXPECT_EQ(clerk.LineColumn("备注").at(0), "别处改过");
+
+    clerk.Enter(2, "备注", "这里改的");
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_NE(notes::Everything(), stored);
+    clerk.Reopen();
+    EXPECT_THAT(clerk.LineColumn("备注"), ElementsAre("别处改过", "这里改的", ""));
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
 /// What each workstation does to one note in the cases that the program once got wrong.
 struct StaleCase {
     const char* tag;

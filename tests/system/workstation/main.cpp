@@ -5,16 +5,23 @@
 //   hold              takes the writers' lock, says so, and keeps it.
 //   change NUMBER     begins a transaction, changes the remark of the first line of that delivery note in it, says so,
 //                     and commits a second later.
+//   outside NUMBER [hold]
+//                     the same as a writer outside the program, which takes no writers' turn; with `hold` it commits
+//                     only when it is sent another line.
 // Each waits for a line of input before it starts, and `hold` for another before it ends.
 
 #include "db/transaction.h"
 #include "sales/xs_fhd.h"
 #include "session/session.h"
+#include "session/settings.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -25,6 +32,7 @@
 #include <iostream>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -92,16 +100,39 @@ void Save(const QString& name, int steps)
     }
 }
 
+constexpr const char* ChangeFirstLine =
+    "UPDATE XSFHDREC SET XSFHDBZ='别处改过' WHERE XSFHDNO=(SELECT MIN(XSFHDNO) FROM "
+    "XSFHDREC,XSFHDHREC WHERE XSFHD_XSFHDHNO=XSFHDHNO AND XSFHDHDOCNO=?)";
+
 /// Beginning the transaction is what takes the writers' turn, before anything is read or written.
 void ChangeAfterAWhile(const QString& number)
 {
     Transaction transaction(*JxcDb::gConn);
-    JxcDb::gConn->Execute("UPDATE XSFHDREC SET XSFHDBZ='别处改过' WHERE XSFHDNO=(SELECT MIN(XSFHDNO) FROM XSFHDREC,"
-                          "XSFHDHREC WHERE XSFHD_XSFHDHNO=XSFHDHNO AND XSFHDHDOCNO=?)",
-                          {number});
+    JxcDb::gConn->Execute(ChangeFirstLine, {number});
     Say("changing");
     QThread::msleep(1000);
     transaction.Commit();
+}
+
+/// Through a connection of its own, as any other program would write.
+void ChangeOutside(const QString& number, bool hold)
+{
+    const Settings settings = Settings::Read();
+    QSqlDatabase database = QSqlDatabase::addDatabase(settings.MeansEmbedded() ? "QSQLITE" : "QODBC", "outside");
+    database.setDatabaseName(settings.MeansEmbedded() ? settings.EmbeddedPath() : settings.ConnectionString());
+    QSqlQuery change(database);
+    if (!database.open() || !database.transaction() || !change.prepare(ChangeFirstLine))
+        throw std::runtime_error(database.lastError().text().toStdString());
+    change.addBindValue(number);
+    if (!change.exec())
+        throw std::runtime_error(change.lastError().text().toStdString());
+    Say("changing");
+    if (hold)
+        AwaitLine();
+    else
+        QThread::msleep(1000);
+    if (!database.commit())
+        throw std::runtime_error(database.lastError().text().toStdString());
 }
 
 void Hold()
@@ -130,6 +161,8 @@ int main(int argc, char** argv)
             Hold();
         else if (arguments.value(1) == "change")
             ChangeAfterAWhile(arguments.value(2));
+        else if (arguments.value(1) == "outside")
+            ChangeOutside(arguments.value(2), arguments.value(3) == "hold");
         else
             Save(arguments.value(2), arguments.value(3).toInt());
         return EXIT_SUCCESS;
