@@ -34,7 +34,7 @@ void Collection::Load(const QString& query)
     ClearAll();
     JxcDb::gConn->ReadEach(query, {}, [this](const Row& row) {
         auto record = Create();
-        record->BatchLet(row.Fields());
+        record->BatchLetListed(row.Fields());
         Add(std::move(record), 0);
     });
 }

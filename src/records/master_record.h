@@ -19,6 +19,7 @@ public:
 protected:
     virtual QString LookupQuery() const = 0;
     void ReadAgain() override { Requery({}, No()); }
+    void TakeAsListed() override { LeaveStoredToFields(); }
 
     QString mLabel;
     int mIsStop = 0;

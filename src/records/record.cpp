@@ -15,12 +15,24 @@ using JxcDb::gConn;
 
 void Record::BatchLet(const Values& Properties)
 {
+    Take(Properties);
+    TakeAsLoaded();
+}
+
+void Record::BatchLetListed(const Values& Properties)
+{
+    Take(Properties);
+    TakeAsListed();
+}
+
+void Record::Take(const Values& Properties)
+{
     FieldReader row(Properties);
     Read(row);
     row >> mNo;
     mId = Stored;
     mStale = false;
-    TakeAsLoaded();
+    mStoredInFields = false;
 }
 
 void Record::Save()
@@ -74,8 +86,11 @@ void Record::RefuseChangesElsewhere()
     }
 }
 
-std::optional<bool> Record::IsAsStored() const
+std::optional<bool> Record::IsAsStored()
 {
+    // A window shows a record before anything changes it, and showing it compares it first.
+    if (mStoredInFields)
+        TakeStoredInputs(Inputs());
     const QString update = CallTexts().update;
     const std::vector<StoredRow> stored = StoredRows(update, schema::Role::Identity, mNo);
     if (stored.empty())

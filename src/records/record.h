@@ -44,6 +44,8 @@ public:
 
     /// Takes a loaded row, without validation: the record's own fields, then its identity.
     void BatchLet(const Values& Properties);
+    /// The same for a row of a list, whose records are changed only once they are shown.
+    void BatchLetListed(const Values& Properties);
 
     /// Inserts or updates the row, in a transaction of its own. A stored record is saved, and deleted, only while the
     /// database holds it as it was last read or written: another workstation's save in between would otherwise be
@@ -78,7 +80,16 @@ protected:
     virtual void ReadOutputs(FieldReader& /*outputs*/) {}
     /// After a row was taken: what the record holds now is what the database held.
     virtual void TakeAsLoaded() { mStored = Inputs(); }
-    void TakeStoredInputs(Values stored) { mStored = std::move(stored); }
+    /// After a row of a list was taken. A record whose list is long and only shown may leave it to its fields until it
+    /// is shown or saved, which saves a copy of every row.
+    virtual void TakeAsListed() { TakeAsLoaded(); }
+    /// For `TakeAsListed`: the fields hold what the database held, until they are first compared with it.
+    void LeaveStoredToFields() { mStoredInFields = true; }
+    void TakeStoredInputs(Values stored)
+    {
+        mStored = std::move(stored);
+        mStoredInFields = false;
+    }
     /// Loads the row of the record's identity, for `Refresh`; a record that only its document reads has none of its
     /// own to read.
     virtual void ReadAgain();
@@ -102,14 +113,16 @@ protected:
     int LoadFirst(const QString& query, const Values& parameters = {});
 
 private:
+    void Take(const Values& Properties);
     /// Whether the database holds the row as last read or written; nothing where it was deleted.
-    std::optional<bool> IsAsStored() const;
+    std::optional<bool> IsAsStored();
 
     int mId = New;
     int mKey = 0;
     double mNo = 0;
     Values mStored;
-    bool mStale = false; ///< a save found the record changed elsewhere
+    bool mStale = false;          ///< a save found the record changed elsewhere
+    bool mStoredInFields = false; ///< `mStored` is yet to be taken from the fields
 };
 
 } // namespace tamvo

@@ -80,13 +80,14 @@ protected:
                          QString::number(SecondsToWaitForTurn), InTurn({}, body))};
     }
 
-    /// Each row version carries the transaction that wrote it, so one short text stands for all the rows.
+    /// Each row version carries the transaction that wrote it, so the digest of the rows' identities and versions, 32
+    /// characters however many rows there are, stands for all of them.
     QString RowVersions(const Table& table, const Column& column) const override
     {
         const QString identity = table.Identity().name;
         return QString(
-                   "SELECT COALESCE(string_agg(CAST(%1 AS text) || ':' || CAST(xmin AS text), ',' ORDER BY %1), '') "
-                   "FROM %2 WHERE %3 = ?")
+                   "SELECT md5(COALESCE(string_agg(CAST(%1 AS text) || ':' || CAST(xmin AS text), ',' ORDER BY %1), "
+                   "'')) FROM %2 WHERE %3 = ?")
             .arg(identity, table.name, column.name);
     }
 
