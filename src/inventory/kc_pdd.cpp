@@ -13,9 +13,11 @@ namespace {
 // The database refuses the same, so that no path stores a balance that no line explains.
 constexpr const char* SecondCount = schema::SecondCountRefusal;
 
-// Where a line's inputs hold its goods and its book figures.
+// Where a line's inputs hold its place, its book figures and its counted quantity.
+constexpr std::size_t StoredWarehouseAt = 0;
 constexpr std::size_t StoredGoodsAt = 1;
 constexpr std::size_t StoredBook = 2;
+constexpr std::size_t StoredCounted = 3;
 constexpr std::size_t StoredBookAmount = 5;
 
 constexpr const char* SelectHeaders =
@@ -41,19 +43,33 @@ void KcPdd::SetKcPddh(tamvo::KcPddh& header)
 
 void KcPdd::SetKcPdd_HwBmCode(const QString& code)
 {
+    // Another line may still hold these goods: the note is judged as it ends, at the save, so that two lines can
+    // exchange their goods in whichever order they are typed.
     auto keepOldGoods = qScopeGuard(Remember(mGoods));
     if (ChooseGoods(code)) {
-        for (const auto& other : KcPddh().KcPdds()) {
-            if (other.get() != this && static_cast<const KcPdd&>(*other).KcPdd_HwBmno() == mGoods.No())
-                throw AppError(SecondCount);
-        }
+        const double warehouse = KcPddh().KcPddh_HwCkno();
         const Rows stock = JxcDb::gConn->Execute("SELECT HWKCQTY FROM HWKCREC WHERE HWKC_HWCKNO=? AND HWKC_HWBMNO=?",
-                                                 {IdentityValue(KcPddh().KcPddh_HwCkno()), IdentityValue(mGoods.No())});
-        const double balance = stock.Eof() ? 0 : stock.Field(0).Number();
-        mBookAmt = RoundToSixDecimals(Finite(balance * mPrice));
-        mBookQty = balance;
+                                                 {IdentityValue(warehouse), IdentityValue(mGoods.No())});
+        mBookQty = BookQuantity(warehouse, stock.Eof() ? 0 : stock.Field(0).Number());
+        mBookAmt = RoundToSixDecimals(Finite(mBookQty * mPrice));
     }
     keepOldGoods.dismiss();
+}
+
+/// What the save will book: a line of this note that the database holds in the same place lets the goods go before
+/// this line takes them, so the balance that this one replaces is the one without that count. A line back in its own
+/// place keeps the book quantity of its count.
+double KcPdd::BookQuantity(double warehouse, double balance) const
+{
+    for (const auto& each : KcPddh().KcPdds()) {
+        const Values& stored = static_cast<const KcPdd&>(*each).StoredInputs();
+        if (stored.empty() || stored.at(StoredWarehouseAt).Number() != warehouse ||
+            stored.at(StoredGoodsAt).Number() != mGoods.No())
+            continue;
+        const double book = stored.at(StoredBook).Number();
+        return each.get() == this ? book : RoundToSixDecimals(balance - stored.at(StoredCounted).Number() + book);
+    }
+    return balance;
 }
 
 void KcPdd::TakeStored(Values stored)
@@ -87,7 +103,7 @@ void KcPdd::Read(FieldReader& row)
     row >> mGoods >> mBookQty >> mQty >> mPrice >> mBookAmt >> mAmt >> mReason >> mBz >> mStamp;
 }
 
-/// In the order that `StoredGoodsAt`, `StoredBook` and `StoredBookAmount` name.
+/// In the order that `StoredWarehouseAt`, `StoredGoodsAt`, `StoredBook`, `StoredCounted` and `StoredBookAmount` name.
 Values KcPdd::Inputs() const
 {
     return {KcPddh().KcPddh_HwCkno(), mGoods.No(), mBookQty, mQty, mPrice, mBookAmt, mAmt, mReason.No(), mBz};

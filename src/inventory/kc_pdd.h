@@ -26,7 +26,9 @@ public:
     void SetKcPddId(int state) { SetId(state); }
     void SetKcPddKey(int key) { SetKey(key); }
     void SetKcPddh(tamvo::KcPddh& header);
-    /// Another code also reads the book quantity, for the note's warehouse of this moment. Nothing reads it again.
+    /// Takes goods that another line of the note holds too, which the save refuses unless that line lets them go.
+    /// Another code also works out the book quantity, for the note's warehouse of this moment, as the save will book
+    /// it; the save reads what the database booked.
     void SetKcPdd_HwBmCode(const QString& code);
     void SetKcPddQty2(double qty) { SetNonNegativeQty(qty, "实盘数量不能小于零！"); }
     void SetKcPdd_HwPdrcMc(const QString& name);
@@ -38,6 +40,7 @@ public:
     double StoredGoods() const;
 
 private:
+    double BookQuantity(double warehouse, double balance) const;
     Calls CallTexts() const override;
     void Read(FieldReader& row) override;
     Values Inputs() const override;

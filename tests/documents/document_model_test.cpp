@@ -669,10 +669,11 @@ TEST_P(DocumentClasses, TheBookQuantityAndAmountChangeWithTheGoodsOrNotAtAll)
     EXPECT_EQ(saved(note), "1 4 8");
 }
 
-TEST_P(DocumentClasses, ACountNoteHoldsEachGoodsOnceAndItsStoredLinesCanExchangeTheirGoods)
+TEST_P(DocumentClasses, ACountNoteHoldsEachGoodsOnceAsItEndsAndItsStoredLinesCanExchangeTheirGoods)
 {
     constexpr const char* SecondCount = "同一货物在一张盘点单中只能有一行！";
     const Documents counts(Counts());
+    const auto draft = counts.Draft(2, "new");
     counts.Store(2);
     auto& note = static_cast<KcPddh&>(counts.Reload());
     KcPdd& first = note.KcPdds()[1];
@@ -685,34 +686,85 @@ TEST_P(DocumentClasses, ACountNoteHoldsEachGoodsOnceAndItsStoredLinesCanExchange
     };
     const auto before = stored();
 
-    EXPECT_EQ(Refusal([&] { second.SetKcPdd_HwBmCode(firstGoods); }), SecondCount);
-    EXPECT_EQ(second.Hwbm().HwBmCode(), secondGoods);
-    const auto added = std::static_pointer_cast<KcPdd>(note.Lines().Create());
-    added->SetHeader(note);
-    EXPECT_EQ(Refusal([&] { added->SetKcPdd_HwBmCode(secondGoods); }), SecondCount) << "nor a new line";
+    // An edit takes goods that another line still holds. The save refuses a note that would end with both, before
+    // anything is written, and so it does a new note.
+    second.SetKcPdd_HwBmCode(firstGoods);
+    EXPECT_EQ(second.Hwbm().HwBmCode(), firstGoods);
+    EXPECT_EQ(Refusal([&] { note.Save(); }), SecondCount);
+    EXPECT_EQ(stored(), before);
+    static_cast<KcPdd&>(draft->Lines().Item(2)).SetKcPdd_HwBmCode(firstGoods);
+    EXPECT_EQ(Refusal([&] { draft->Save(); }), SecondCount);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(counts.RowCounts(), "1 2");
 
-    // By way of other goods the lines can be made to exchange theirs. No order of updates can do that, one line at a
-    // time, and the save still takes the note as it ends.
+    // The other line lets the goods go, and the note is saved as it ends, which no order of updates can do.
     const auto balance = [&](const QString& goods) {
         return Sql("SELECT HWKCQTY FROM HWKCREC,HWBMREC WHERE HWKC_HWBMNO=HWBMNO AND HWBMCODE=? AND HWKC_HWCKNO=?",
                    {goods, IdentityValue(note.KcPddh_HwCkno())});
     };
-    const Table onTheWay = balance("A1");
-    first.SetKcPdd_HwBmCode("A1");
-    second.SetKcPdd_HwBmCode(firstGoods);
     first.SetKcPdd_HwBmCode(secondGoods);
     first.SetKcPddQty2(7);
     second.SetKcPddQty2(11);
     note.Save();
     EXPECT_EQ(balance(secondGoods), Table{{"7"}});
     EXPECT_EQ(balance(firstGoods), Table{{"11"}});
-    EXPECT_EQ(balance("A1"), onTheWay);
 
     auto& again = static_cast<KcPddh&>(counts.Reload());
     std::map<QString, double> counted;
     for (const auto& line : again.KcPdds())
         counted[static_cast<const KcPdd&>(*line).Hwbm().HwBmCode()] = static_cast<const KcPdd&>(*line).KcPddQty2();
     EXPECT_EQ(counted, (std::map<QString, double>{{firstGoods, 11}, {secondGoods, 7}}));
+}
+
+/// The book quantity that an edit shows is worked out before the save, which books its own; the two must agree also
+/// where another line of the note lets the goods go, or the line comes back to its own, after the stock has moved.
+TEST_P(DocumentClasses, TheBookQuantityThatAnEditShowsIsTheOneThatTheSaveBooks)
+{
+    struct Case {
+        const char* name;
+        bool otherWarehouse;
+        std::vector<std::pair<int, QString>> edits; ///< the line and its new goods, in this order
+    };
+    const Case cases[]{
+        {"a swap", false, {{1, "B1-1"}, {2, "B1"}}},
+        {"a swap from below", false, {{2, "B1"}, {1, "B1-1"}}},
+        {"back to its own goods", false, {{1, "A1"}, {1, "B1"}}},
+        {"a chain from its head", false, {{1, "B1-1"}, {2, "A1"}}},
+        {"a swap in another warehouse", true, {{1, "B1-1"}, {2, "B1"}}},
+    };
+    const Documents counts(Counts());
+    Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) VALUES "
+        "(1,1,3,3),(1,3,8,8),(2,1,4,4),(2,3,5,5)");
+    for (int number = 0; const Case& given : cases) {
+        SCOPED_TRACE(given.name);
+        const auto note = std::static_pointer_cast<KcPddh>(counts.Draft(2, QString::number(++number)));
+        note->KcPdds()[2].SetKcPddQty2(11);
+        counts.list.Add(note);
+        // The stock moves after the count.
+        const double receipt = Call("CGSHDHREC_INSERT", {1, QString::number(number), "2024-03-01", 3});
+        for (const QStringList& goods : Sql("SELECT HWBMNO FROM HWBMREC WHERE HWBMCODE IN ('A1','B1','B1-1')")) {
+            for (const int warehouse : {1, 2})
+                Call("CGSHDREC_INSERT", {receipt, 0, goods.at(0).toInt(), warehouse, 2.5, 0, 0, ""});
+        }
+
+        if (given.otherWarehouse)
+            note->SetKcPddh_HwCkMc("原料库");
+        for (const auto& [line, goods] : given.edits)
+            note->KcPdds()[line].SetKcPdd_HwBmCode(goods);
+        const auto bookQuantities = [&] {
+            QStringList quantities;
+            for (const auto& line : note->Lines())
+                quantities << NumberToText(static_cast<const KcPdd&>(*line).KcPddQty1());
+            return quantities;
+        };
+        const QStringList shown = bookQuantities();
+        note->Save();
+        QStringList booked;
+        for (const auto& line : note->Lines())
+            booked << Sql("SELECT KCPDDQTY1 FROM KCPDDREC WHERE KCPDDNO=?", {IdentityValue(line->No())}).at(0);
+        EXPECT_EQ(shown, booked);
+        EXPECT_EQ(bookQuantities(), booked);
+    }
 }
 
 } // namespace

@@ -14,7 +14,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tamvo::test {
 namespace {
@@ -52,9 +58,11 @@ TEST_P(CountWindow, ReadsTheBookQuantityOnlyWhenTheGoodsCodeChanges)
     clerk.Fill("Combo(0)", "成品库");
     clerk.Enter(2, "货物编码", "B1");
     clerk.Enter(3, "货物编码", "B1");
-    EXPECT_EQ(clerk.Messages(), SecondCount);
-    EXPECT_THAT(BookQuantities(), ElementsAre("0", "1.5", "0", ""));
-    EXPECT_EQ(clerk.Save(), SecondCount) << "the cell still says B1";
+    EXPECT_EQ(clerk.Messages(), "") << "the note is judged as it ends";
+    EXPECT_THAT(BookQuantities(), ElementsAre("0", "1.5", "30", ""));
+    EXPECT_EQ(clerk.Save(), SecondCount);
+    EXPECT_THAT(clerk.StoredNumbers(), testing::IsEmpty());
+    EXPECT_THAT(clerk.LineColumn("货物名称"), ElementsAre("螺栓", "钢板", "钢板", "")) << "the typing stays";
 
     // The save books each line against the balance of the note's warehouse that it replaces, and shows it.
     EXPECT_EQ(clerk.DeleteLine(3), "");
@@ -169,7 +177,7 @@ TEST_P(CountWindow, ACountedQuantityThatIsNoNumberIsRefusedAndLeavesTheStockAlon
                 ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 0 10 0", "原料库 B1 0 0 1.5"));
 }
 
-TEST_P(CountWindow, StoredLinesTakeEachOthersGoodsInWhateverOrderTheyWereChanged)
+TEST_P(CountWindow, ANoteThatWouldEndWithTwoLinesOfOneGoodsIsRefusedAtTheSave)
 {
     clerk.TypeDocument("PD004", {});
     clerk.Fill("Combo(0)", "原料库");
@@ -179,20 +187,26 @@ TEST_P(CountWindow, StoredLinesTakeEachOthersGoodsInWhateverOrderTheyWereChanged
         clerk.Enter(row++, "盘点差异原因", "盘点误差");
     }
     clerk.Enter(3, "货物编码", "A1");
-    EXPECT_EQ(clerk.Messages(), SecondCount);
-    EXPECT_EQ(clerk.Cell(3, "货物编码"), "A1") << "the entry row keeps the typing";
-    EXPECT_EQ(clerk.Lines().LastRow(), 3);
-    EXPECT_EQ(clerk.Save(), "") << "the save reads no entry row";
-    clerk.Enter(3, "货物编码", "");
+    EXPECT_EQ(clerk.Messages(), "");
+    EXPECT_EQ(clerk.Lines().LastRow(), 4) << "the entry row became a line";
+    clerk.Enter(3, "盘点差异原因", "自然损耗");
+    EXPECT_EQ(clerk.Save(), SecondCount);
+    EXPECT_THAT(clerk.StoredNumbers(), testing::IsEmpty());
+    EXPECT_THAT(clerk.LineColumn("货物编码"), ElementsAre("A1", "A2", "A1", ""));
+    EXPECT_EQ(clerk.DeleteLine(3), "");
+    EXPECT_EQ(clerk.Save(), "");
     const Table before = notes::Everything();
 
+    // A stored line that takes the goods of another one, which keeps them
     clerk.Enter(1, "货物编码", "A2");
-    EXPECT_EQ(clerk.Messages(), SecondCount);
+    EXPECT_EQ(clerk.Messages(), "");
+    EXPECT_EQ(clerk.Save(), SecondCount);
     EXPECT_EQ(notes::Everything(), before);
+    EXPECT_THAT(clerk.LineColumn("货物编码"), ElementsAre("A2", "A2", ""));
+    EXPECT_THAT(clerk.LineColumn("货物名称"), ElementsAre("螺母", "螺母", ""));
 
-    // The lower line lets its goods go after the upper one took them, and the lines are sent from the top.
+    // is taken once the other one lets them go, though it took them first.
     clerk.Enter(2, "货物编码", "B1");
-    clerk.Enter(1, "货物编码", "A2");
     EXPECT_EQ(clerk.Save(), "");
     clerk.Reopen();
     EXPECT_THAT(clerk.LineColumn("货物编码"), ElementsAre("A2", "B1", ""));
@@ -218,6 +232,130 @@ TEST_P(CountWindow, ARefusedWarehouseLeavesTheNoteWithItsOwn)
     clerk.TypeLine(2, SecondLine);
     EXPECT_EQ(clerk.Messages(), "录入的仓库不存在！");
     EXPECT_THAT(BookQuantities(), ElementsAre("20", "30", ""));
+}
+
+/// Stored count lines whose goods the clerk changes one cell at a time, so that each goods has one line again at the
+/// end. Each line keeps its counted quantity.
+struct Rearrangement {
+    std::string name;
+    QStringList before;                         ///< the goods of the stored lines, from the top
+    std::vector<std::pair<int, QString>> edits; ///< the row and the code, in the order typed
+    int reentered;                              ///< how many lines the save enters anew to break a ring
+};
+
+void PrintTo(const Rearrangement& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+class CountRearrangement : public DocumentCase<Rearrangement> {
+protected:
+    struct Goods {
+        QString name;
+        QString unit;
+        double opening; ///< the balance in 原料库 before the note
+    };
+
+    CountRearrangement()
+    {
+        Call("HWBMREC_INSERT", {"C1", "垫圈", "盒", 0});
+        Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) "
+            "SELECT 1,HWBMNO,4,4 FROM HWBMREC WHERE HWBMCODE='C1'");
+        Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) VALUES "
+            "(1,1,10,10),(1,3,1.5,1.5),(2,1,20,20)");
+        clerk.Open("FRMKCPDD");
+    }
+
+    static QString Counted(int row) { return QString::number(4 + row); }
+
+    /// The goods' cells and the two quantities of a row.
+    QStringList Shown(int row) const
+    {
+        QStringList cells;
+        for (const char* caption : {"货物编码", "货物名称", "计量单位", "账面数量", "实盘数量"})
+            cells << clerk.Cell(row, caption);
+        return cells;
+    }
+
+    /// What a row shows once it holds these goods: the book quantity is the balance without this note's count.
+    QStringList Holding(const QString& code, int row) const
+    {
+        const Goods& goods = goodsByCode.at(code);
+        return {code, goods.name, goods.unit, QString::number(goods.opening), Counted(row)};
+    }
+
+    const std::map<QString, Goods> goodsByCode{
+        {"A1", {"螺栓", "个", 10}}, {"A2", {"螺母", "个", 0}}, {"B1", {"钢板", "张", 1.5}}, {"C1", {"垫圈", "盒", 4}}};
+};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(, CountRearrangement, testing::Combine(testing::Values(
+    Rearrangement{"SwapTypedFromTheTop",       {"A1", "A2"},       {{1, "A2"}, {2, "A1"}},            1},
+    Rearrangement{"SwapTypedFromTheBottom",    {"A1", "A2"},       {{2, "A1"}, {1, "A2"}},            1},
+    Rearrangement{"RingOfThree",               {"A1", "A2", "B1"}, {{1, "A2"}, {2, "B1"}, {3, "A1"}}, 1},
+    Rearrangement{"RingOfThreeTypedBackwards", {"A1", "A2", "B1"}, {{3, "A1"}, {2, "B1"}, {1, "A2"}}, 1},
+    Rearrangement{"ChainTypedFromItsHead",     {"A1", "A2", "B1"}, {{1, "A2"}, {2, "B1"}, {3, "C1"}}, 0},
+    Rearrangement{"ChainTypedFromItsTail",     {"A1", "A2", "B1"}, {{3, "C1"}, {2, "B1"}, {1, "A2"}}, 0}),
+    BothEngines()), CaseAndEngineName());
+// clang-format on
+
+TEST_P(CountRearrangement, TheSaveTakesTheNoteAsItEndsAndBooksEachLineAgainstTheBalanceThatItReplaced)
+{
+    clerk.TypeDocument("P1", {});
+    clerk.Fill("Combo(0)", "原料库");
+    const int lines = static_cast<int>(given.before.size());
+    for (int row = 1; row <= lines; ++row) {
+        clerk.Enter(row, "货物编码", given.before[row - 1]);
+        clerk.Enter(row, "实盘数量", Counted(row));
+        clerk.Enter(row, "盘点差异原因", "盘点误差");
+    }
+    ASSERT_EQ(clerk.Save(), "");
+    const Table identities = Sql("SELECT KCPDDNO FROM KCPDDREC");
+
+    // Each cell follows the code typed, also while another line still holds the goods.
+    QStringList after = given.before;
+    for (const auto& [row, code] : given.edits) {
+        SCOPED_TRACE(QString("row %1 to %2").arg(row).arg(code).toStdString());
+        clerk.Enter(row, "货物编码", code);
+        EXPECT_EQ(clerk.Messages(), "");
+        EXPECT_EQ(Shown(row), Holding(code, row));
+        after[row - 1] = code;
+    }
+    EXPECT_EQ(clerk.Save(), "");
+
+    Table shown;
+    Table expected;
+    Table stored;
+    for (int row = 1; row <= lines; ++row) {
+        shown.push_back(Shown(row));
+        expected.push_back(Holding(after[row - 1], row));
+        stored.push_back({expected.back()[0], expected.back()[3], expected.back()[4]});
+    }
+    EXPECT_EQ(shown, expected);
+    std::ranges::sort(stored);
+    EXPECT_EQ(Sql("SELECT HWBMCODE,KCPDDQTY1,KCPDDQTY2 FROM KCPDDREC,HWBMREC WHERE HWBMNO=KCPDD_HWBMNO ORDER BY 1"),
+              stored);
+    // Each goods on the note has its counted balance, and one that left it has its own balance back.
+    for (const auto& [code, goods] : goodsByCode) {
+        const auto row = after.indexOf(code);
+        const double balance = row < 0 ? goods.opening : Counted(row + 1).toDouble();
+        const QString moved = QString("%1 %2 %3")
+                                  .arg(std::max(balance - goods.opening, 0.0))
+                                  .arg(std::max(goods.opening - balance, 0.0))
+                                  .arg(balance);
+        EXPECT_EQ(Stock("原料库", code), moved) << code.toStdString();
+    }
+    EXPECT_EQ(Stock("成品库", "A1"), "0 0 20");
+    int kept = 0;
+    for (const QStringList& identity : Sql("SELECT KCPDDNO FROM KCPDDREC"))
+        kept += static_cast<int>(std::ranges::count(identities, identity));
+    EXPECT_EQ(kept, lines - given.reentered);
+
+    clerk.Reopen();
+    shown.clear();
+    for (int row = 1; row <= lines; ++row)
+        shown.push_back(Shown(row));
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected));
 }
 
 class WarehouseBox : public testing::TestWithParam<const char*> {
