@@ -181,8 +181,9 @@ TEST(DateText, ATypedDateIsReadWithoutTheInvisibleCharactersThatAPasteMayBring)
 
 /// Every blank that a pasted or typed text may begin or end with: the spaces of every width, tabs and line breaks, and
 /// the invisible format characters, one from beyond the basic plane among them.
-const QString Spaces[] = {" ",      "\u00A0", "\u1680", "\u2000", "\u2003", "\u2007", "\u200A", "\u202F", "\u205F",
-                          "\u3000", "\t",     "\n",     "\r\n",   "\v",     "\f",     "\u0085", "\u2028", "\u2029"};
+const QString Spaces[] = {" ",      "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
+                          "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000", "\t",
+                          "\n",     "\r\n",   "\v",     "\f",     "\u0085", "\u2028", "\u2029"};
 const QString Invisibles[] = {"\u200B", "\u200E", "\u2060", "\uFEFF", "\u00AD", "\U000E0001"};
 
 TEST(Blanks, FiguresDatesCodesAndNamesTakeTheSameBlanksOnEitherEnd)
