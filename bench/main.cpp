@@ -33,6 +33,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tamvo::bench {
 namespace {
@@ -172,7 +173,7 @@ void Run(const QDir& home)
     const auto show = inBoth(&Desk::ShowAnyNote);
     const auto save = inBoth(&Desk::SaveNewNote);
 
-    const Figure figures[]{
+    const std::vector<Figure> figures{
         {"list_ratio", list.ratio},
         {"stock_ratio", stock.ratio},
         {"save_growth", save.ratio},
