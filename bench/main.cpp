@@ -3,6 +3,7 @@
 #include "desk.h"
 #include "firm.h"
 #include "forms/fill_combo.h"
+#include "goals.h"
 #include "measuring.h"
 #include "processes.h"
 #include "server.h"
@@ -31,6 +32,8 @@
 #include <exception>
 #include <functional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace tamvo::bench {
 namespace {
@@ -64,11 +67,6 @@ public:
         return false;
     }
 };
-
-void Print(const char* name, double figure)
-{
-    std::printf("%s %.2f\n", name, figure);
-}
 
 /// Reads every value of a query with Qt SQL alone, on the one connection that is open, and returns the rows.
 int JustRead(const QString& sql)
@@ -119,7 +117,9 @@ struct Worst {
         std::vector<Comparison> comparisons = CompareInRounds(SlowRounds, pairs);
         for (std::size_t window = 0; window < tags.size(); ++window) {
             const Comparison& comparison = comparisons[window];
-            std::fprintf(stderr, "%s %.2f (%.0f ms)\n", tags[window], comparison.ratio, comparison.measured);
+            // Each window is held to the goal of the worst.
+            std::fprintf(stderr, "%s %.2f (%.0f ms)%s\n", tags[window], comparison.ratio, comparison.measured,
+                         Misses("window_ratio_max", comparison.ratio) ? "  MISSES THE GOAL OF window_ratio_max" : "");
             ratio = std::max(ratio, comparison.ratio);
         }
         return comparisons;
@@ -173,24 +173,28 @@ void Run(const QDir& home)
     const auto show = inBoth(&Desk::ShowAnyNote);
     const auto save = inBoth(&Desk::SaveNewNote);
 
-    Print("list_ratio", list.ratio);
-    Print("stock_ratio", stock.ratio);
-    Print("save_growth", save.ratio);
-    Print("show_growth", show.ratio);
-    Print("peak_mib", peak);
-    Print("list_ms", list.measured);
-    Print("stock_ms", stock.measured);
-    Print("save_ms", save.measured);
-    Print("show1000_ms", showLong);
-    Print("start_ms", start);
-    Print("window_ratio_max", windows.ratio);
-    Print("stock_repeat_peak", stockPeaks.repeated / stockPeaks.first);
-    Print("combo_ratio", filling.ratio);
-    Print("server_save_floor", server.saveFloor);
-    Print("server_save_commits", server.saveCommits);
-    Print("server_unflushed_save_commits", server.unflushedSaveCommits);
-    Print("server_bigsave_growth", server.bigSaveGrowth);
-    Print("server_save_ms", server.saveMs);
+    const std::vector<Figure> figures{
+        {"list_ratio", list.ratio},
+        {"stock_ratio", stock.ratio},
+        {"save_growth", save.ratio},
+        {"show_growth", show.ratio},
+        {"peak_mib", peak},
+        {"list_ms", list.measured},
+        {"stock_ms", stock.measured},
+        {"save_ms", save.measured},
+        {"show1000_ms", showLong},
+        {"start_ms", start},
+        {"window_ratio_max", windows.ratio},
+        {"stock_repeat_peak", stockPeaks.repeated / stockPeaks.first},
+        {"combo_ratio", filling.ratio},
+        {"server_save_floor", server.saveFloor},
+        {"server_save_commits", server.saveCommits},
+        {"server_unflushed_save_commits", server.unflushedSaveCommits},
+        {"server_bigsave_growth", server.bigSaveGrowth},
+        {"server_save_ms", server.saveMs},
+    };
+    for (const std::string& line : Report(figures))
+        std::printf("%s\n", line.c_str());
 }
 
 } // namespace

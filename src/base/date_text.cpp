@@ -34,7 +34,7 @@ QDate ReadDate(const QString& text)
 
 QString TypedDateText(const QString& text)
 {
-    return WithoutFormatCharacters(text).trimmed();
+    return Trim(WithoutFormatCharacters(text));
 }
 
 QDate ReadTypedDate(const QString& text)

@@ -73,21 +73,14 @@ QString AsciiFigures(QString text)
         const char16_t code = each.unicode();
         if ((code >= u'\uFF10' && code <= u'\uFF19') || code == u'\uFF0E' || code == u'\uFF0D' || code == u'\uFF0B')
             each = QChar(static_cast<char16_t>(code - fullWidthOffset));
-        else if (code == u'\u3000') // the space of the same mode, blank to the clerk
-            each = u' ';
     }
     return text;
 }
 
-bool IsBlank(const QString& text)
-{
-    return std::ranges::all_of(text, [](QChar each) { return each == u' ' || each == u'\t' || each == u'\n'; });
-}
-
 std::optional<double> ReadDecimal(const QString& text)
 {
-    static const QRegularExpression decimal(R"(^[ \t]*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))");
-    const QString number = decimal.match(text).captured(1);
+    static const QRegularExpression decimal(R"(^[+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?)");
+    const QString number = decimal.match(text).captured();
     if (number.isEmpty())
         return std::nullopt;
     return ReadSixDecimals(number);
@@ -103,7 +96,7 @@ double ReadDigits(const QString& digits, int base)
 std::optional<double> ReadLeniently(QString text)
 {
     static const QRegularExpression hexOrOctal("^&(?:[Hh]([0-9A-Fa-f]+)|[Oo]([0-7]+))");
-    text.remove(' ').remove('\t').remove('\n');
+    text.removeIf([](QChar each) { return IsBlank(each.unicode()); });
     const auto match = hexOrOctal.match(text);
     if (!match.hasMatch())
         return ReadDecimal(text);
@@ -114,8 +107,9 @@ std::optional<double> ReadLeniently(QString text)
 
 std::optional<double> ReadNumber(const QString& text, NumberSyntax syntax)
 {
-    const QString figure = AsciiFigures(WithoutFormatCharacters(text));
-    if (IsBlank(figure))
+    // The format characters go wherever they stand, and the blanks around the figure with them.
+    const QString figure = AsciiFigures(Trim(WithoutFormatCharacters(text)));
+    if (figure.isEmpty())
         return 0;
     const std::optional<double> number = syntax == NumberSyntax::Decimal ? ReadDecimal(figure) : ReadLeniently(figure);
     if (!number)

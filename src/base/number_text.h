@@ -6,12 +6,13 @@
 
 namespace tamvo {
 
-/// How a cell is read as a number. Either way the first character that does not belong to the number ends it, a comma
+/// How a cell is read as a number. Either way the blanks around it (`IsBlank`) and the invisible format characters
+/// anywhere in it count for nothing, and the first other character that does not belong to the number ends it, a comma
 /// too. The full-width digits, point, minus and plus that an input method types in its full-width mode are the same
 /// figure to the clerk, and read as their ASCII forms.
 enum class NumberSyntax {
-    Decimal, ///< leading blanks, a sign, digits, a point, an exponent
-    Lenient, ///< the same, with blanks, tabs and line feeds ignored anywhere; &H is hexadecimal and &O octal
+    Decimal, ///< a sign, digits, a point, an exponent
+    Lenient, ///< the same, with blanks ignored anywhere; &H is hexadecimal and &O octal
 };
 
 /// The number that a typed text begins with, its decimal digits rounded half away from zero to six decimals: the figure

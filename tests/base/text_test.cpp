@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace tamvo::test {
 
@@ -45,7 +46,7 @@ TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
         {"1e-999", 0, 0},
         {"1 2\t3\n4", 1, 1234},
         {"- 3", none, -3},
-        {"\n5", none, 5},
+        {"\n5", 5, 5},
         {"1 e 2", 1, 100},
         {"&H1f", none, 31},
         {" & h 10G", none, 16},
@@ -178,11 +179,60 @@ TEST(DateText, ATypedDateIsReadWithoutTheInvisibleCharactersThatAPasteMayBring)
     EXPECT_FALSE(ReadTypedDate("2024-02-09\u200Bx").isValid());
 }
 
-TEST(Text, OnlySpacesCountAsBlank)
+/// Every blank that a pasted or typed text may begin or end with: the spaces of every width, tabs and line breaks, and
+/// the invisible format characters, one from beyond the basic plane among them.
+const QString Spaces[] = {" ",      "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
+                          "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000", "\t",
+                          "\n",     "\r\n",   "\v",     "\f",     "\u0085", "\u2028", "\u2029"};
+const QString Invisibles[] = {"\u200B", "\u200E", "\u2060", "\uFEFF", "\u00AD", "\U000E0001"};
+
+TEST(Blanks, FiguresDatesCodesAndNamesTakeTheSameBlanksOnEitherEnd)
 {
-    EXPECT_EQ(Trim("  螺 栓\t "), "螺 栓\t");
+    std::vector<QString> blanks(std::begin(Spaces), std::end(Spaces));
+    blanks.insert(blanks.end(), std::begin(Invisibles), std::end(Invisibles));
+    blanks.push_back("\u00A0\u200B\u3000");
+    for (const QString& blank : blanks) {
+        SCOPED_TRACE(QString::number(blank.front().unicode(), 16).toStdString());
+        for (const NumberSyntax syntax : {NumberSyntax::Decimal, NumberSyntax::Lenient}) {
+            EXPECT_EQ(ReadNumber(blank + "15", syntax), 15);
+            EXPECT_EQ(ReadNumber("15" + blank, syntax), 15);
+            EXPECT_EQ(ReadNumber(blank + "－１２．５箱" + blank, syntax), -12.5);
+            EXPECT_EQ(ReadNumber(blank, syntax), 0);
+            EXPECT_EQ(ReadNumber(blank + blank, syntax), 0);
+            EXPECT_EQ(ReadNumber(blank + "以前" + blank, syntax), std::nullopt);
+            EXPECT_EQ(ReadNumber(blank + "1,000", syntax), 1);
+        }
+        EXPECT_EQ(DateToText(ReadTypedDate(blank + "2024-2-9")), "2024-02-09");
+        EXPECT_EQ(DateToText(ReadTypedDate("20240209" + blank)), "2024-02-09");
+        EXPECT_EQ(TypedDateText(blank), "");
+        EXPECT_EQ(Trim(blank + "螺 栓" + blank), "螺 栓");
+        EXPECT_EQ(Trim(blank), "");
+        EXPECT_EQ(Refusal([&] { Required(blank, "空"); }), "空");
+    }
+}
+
+TEST(Blanks, ASpaceInsideAFigureEndsItUnlessItIsReadLeniently)
+{
+    for (const QString& space : Spaces) {
+        SCOPED_TRACE(QString::number(space.front().unicode(), 16).toStdString());
+        EXPECT_EQ(ReadNumber("1" + space + "5", NumberSyntax::Decimal), 1);
+        EXPECT_EQ(ReadNumber("1" + space + "5", NumberSyntax::Lenient), 15);
+        EXPECT_FALSE(ReadTypedDate("2024-2" + space + "-9").isValid());
+    }
+    for (const QString& invisible : Invisibles) {
+        SCOPED_TRACE(QString::number(invisible.front().unicode(), 16).toStdString());
+        EXPECT_EQ(ReadNumber("1" + invisible + "5", NumberSyntax::Decimal), 15);
+    }
+}
+
+TEST(Text, TrimmingKeepsWhatIsInsideAndEveryCharacterThatShows)
+{
+    EXPECT_EQ(Trim("  螺 栓\t "), "螺 栓");
+    EXPECT_EQ(Trim("\u00A0A\u00A01\u3000"), "A\u00A01");
+    for (const QString shown : {"_A1_", "·A1·", "\U00020BB7A1\U0001F600", "\u3001A1\u3002", "\u0301A1"})
+        EXPECT_EQ(Trim(shown), shown);
+    EXPECT_EQ(Trim(QString(QChar(0xD800)) + "A1" + QChar(0xDC00)), QString(QChar(0xD800)) + "A1" + QChar(0xDC00));
     EXPECT_EQ(Required(" A1 ", "空"), " A1 ");
-    EXPECT_EQ(Refusal([] { Required("   ", "空"); }), "空");
 }
 
 } // namespace tamvo::test
