@@ -16,6 +16,13 @@ void Check(Connection& connection, const QString& database, const QString& login
     const bool versioned = layout.at(0).Integer() != 0;
     const bool hasTables = layout.at(1).Integer() != 0;
     const QString script = dialect.ScriptFile();
+    // First, since a login that may not use the schema finds none of the tables in it.
+    if (!layout.at(2).IsNull()) {
+        const QStringList lacking = layout.at(2).Text().split(' ');
+        throw AppError(QString("登录“%1”在数据库“%2”中没有 %3 的 %4 权限："
+                               "请数据库的所有者授予它本系统各表和存储过程的权限！")
+                           .arg(login, database, lacking.front(), lacking.back()));
+    }
     if (!versioned && !hasTables)
         throw AppError(QString("数据库“%1”中没有本系统的表："
                                "请以该数据库所有者的身份运行本程序 database 文件夹中的 %2，再启动本程序！")
@@ -24,12 +31,6 @@ void Check(Connection& connection, const QString& database, const QString& login
         throw AppError(QString("数据库“%1”中本系统的表没有记录版本，来自较早的版本："
                                "请以该数据库所有者的身份运行本程序 database 文件夹中的 %2，它保留所有数据！")
                            .arg(database, script));
-    if (!layout.at(2).IsNull()) {
-        const QStringList lacking = layout.at(2).Text().split(' ');
-        throw AppError(QString("登录“%1”在数据库“%2”中没有 %3 的 %4 权限："
-                               "请数据库的所有者授予它本系统各表和存储过程的权限！")
-                           .arg(login, database, lacking.front(), lacking.back()));
-    }
 
     const int version =
         connection.Execute(QString("SELECT VERSION FROM %1").arg(schema::VersionView)).Field(0).Integer();

@@ -25,6 +25,8 @@ QString Dialect::LayoutCheck() const
     }
     for (const Procedure& procedure : Procedures())
         needs << QString("('%1', 'EXECUTE')").arg(procedure.name);
+    if (!Schema().isEmpty())
+        needs << QString("('%1', 'USAGE')").arg(Schema());
     const auto flag = [](const QString& condition) { return "CASE WHEN " + condition + " THEN 1 ELSE 0 END"; };
     return QString("SELECT %1, %2, (SELECT MIN(CONCAT(ITEM, ' ', NEEDED)) FROM (VALUES\n    %3) AS NEEDS (ITEM, NEEDED)"
                    "\nWHERE %4)")

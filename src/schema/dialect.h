@@ -16,8 +16,8 @@ public:
     /// On a server, the file that the build writes for it, which sets up a database.
     virtual QString ScriptFile() const { return {}; }
     /// On a server, a query of one row that a start runs first: 1 where the database records a version, else 0; 1
-    /// where it holds the first table, else 0; and the first of the tables, the procedures and the version that the
-    /// login may not use as the program does, with the right that it lacks, such as "HWBMREC INSERT", or NULL.
+    /// where it holds the first table, else 0; and the first of the tables, the procedures, the version and the schema
+    /// that the login may not use as the program does, with the right that it lacks, such as "HWBMREC INSERT", or NULL.
     QString LayoutCheck() const;
 
     /// The value of an input inside a procedure.
@@ -88,6 +88,9 @@ protected:
     virtual QString Exists(const QString& /*name*/) const { return {}; }
     virtual QString Lacks(const QString& /*name*/, const QString& /*right*/) const { return {}; }
     virtual QStringList TableRights() const { return {"SELECT"}; }
+    /// The schema that the script fills, where the login needs a right of its own to find anything in it; empty where
+    /// the engine has no such right.
+    virtual QString Schema() const { return {}; }
 
     /// The columns, each put into words by `text`, as a comma-separated list.
     template <class Text>

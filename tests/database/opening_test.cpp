@@ -472,10 +472,12 @@ TEST_F(OpeningAServerDatabase, ALoginIsRefusedUnlessItMayUseEveryTableAndProcedu
         {{granted, "REVOKE DELETE ON HWKCREC FROM " + clerk}, refusal("HWKCREC", "DELETE")},
         {{granted, "REVOKE SELECT ON SCHEMAVERSION FROM " + clerk}, refusal("SCHEMAVERSION", "SELECT")},
         {{granted, "REVOKE EXECUTE ON FUNCTION HWCKREC_DELETE FROM PUBLIC"}, refusal("HWCKREC_DELETE", "EXECUTE")},
+        {{granted, "REVOKE USAGE ON SCHEMA public FROM PUBLIC"}, refusal("public", "USAGE")},
     };
     const auto grant = [&](const QStringList& grants) {
         AsOwner(QStringList{"REVOKE ALL ON ALL TABLES IN SCHEMA public FROM " + clerk,
-                            "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO PUBLIC"} +
+                            "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO PUBLIC",
+                            "GRANT USAGE ON SCHEMA public TO PUBLIC"} +
                 grants);
     };
     for (const auto& [grants, message] : cases) {
