@@ -1,5 +1,7 @@
 #include "schema/dialect.h"
 
+#include "schema/version.h"
+
 namespace tamvo::schema {
 
 QStringList Dialect::Script() const
@@ -11,7 +13,25 @@ QStringList Dialect::Script() const
         QString body = procedure.Body(*this).join(";\n") + ';';
         script << CreateProcedure(procedure, "    " + body.replace("\n", "\n    "));
     }
-    return script << Closing();
+    return script << RecordVersion() << Closing();
+}
+
+QString Dialect::LayoutCheck() const
+{
+    QStringList needs{QString("('%1', 'SELECT')").arg(VersionView)};
+    for (const Table& table : Tables()) {
+        for (const QString& right : TableRights())
+            needs << QString("('%1', '%2')").arg(table.name, right);
+    }
+    for (const Procedure& procedure : Procedures())
+        needs << QString("('%1', 'EXECUTE')").arg(procedure.name);
+    if (!Schema().isEmpty())
+        needs << QString("('%1', 'USAGE')").arg(Schema());
+    const auto flag = [](const QString& condition) { return "CASE WHEN " + condition + " THEN 1 ELSE 0 END"; };
+    return QString("SELECT %1, %2, (SELECT MIN(CONCAT(ITEM, ' ', NEEDED)) FROM (VALUES\n    %3) AS NEEDS (ITEM, NEEDED)"
+                   "\nWHERE %4)")
+        .arg(flag(Exists(VersionView)), flag(Exists(Tables().front().name)), needs.join(",\n    "),
+             Lacks("ITEM", "NEEDED"));
 }
 
 QStringList Dialect::TableAndIndexes(const Table& table) const

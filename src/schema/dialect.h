@@ -9,8 +9,16 @@ class Dialect {
 public:
     virtual ~Dialect() = default;
 
-    /// The statements that set up an empty database. On a server they can be run again and destroy nothing.
+    /// The statements that set up an empty database. On a server they can be run again and destroy nothing, and they
+    /// record the version last.
     QStringList Script() const;
+
+    /// On a server, the file that the build writes for it, which sets up a database.
+    virtual QString ScriptFile() const { return {}; }
+    /// On a server, a query of one row that a start runs first: 1 where the database records a version, else 0; 1
+    /// where it holds the first table, else 0; and the first of the tables, the procedures, the version and the schema
+    /// that the login may not use as the program does, with the right that it lacks, such as "HWBMREC INSERT", or NULL.
+    QString LayoutCheck() const;
 
     /// The value of an input inside a procedure.
     virtual QString Parameter(const Column& input) const = 0;
@@ -76,6 +84,18 @@ protected:
     virtual QString CreateTable(const Table& table, const QString& definitions) const;
     virtual QString CreateIndex(const QString& name, const Table& table, const QString& columns) const;
     virtual QStringList CreateProcedure(const Procedure& procedure, const QString& body) const = 0;
+    /// On a server, the statement that makes `VersionView`.
+    virtual QStringList RecordVersion() const { return {}; }
+
+    /// For the layout check on a server: the condition that the object of that name exists; the condition that the
+    /// login lacks the right on an object, both given as the text of an expression; and the rights that the program
+    /// needs on each table. Queries read every table, and by default the procedures write with their owner's rights.
+    virtual QString Exists(const QString& /*name*/) const { return {}; }
+    virtual QString Lacks(const QString& /*name*/, const QString& /*right*/) const { return {}; }
+    virtual QStringList TableRights() const { return {"SELECT"}; }
+    /// The schema that the script fills, where the login needs a right of its own to find anything in it; empty where
+    /// the engine has no such right.
+    virtual QString Schema() const { return {}; }
 
     /// The columns, each put into words by `text`, as a comma-separated list.
     template <class Text>

@@ -1,5 +1,7 @@
 #include "schema/dialect.h"
 
+#include "schema/version.h"
+
 namespace tamvo::schema {
 namespace {
 
@@ -39,6 +41,8 @@ public:
     }
 
     QString NewIdentity(const Table& table) const override { return Parameter(table.Identity()); }
+
+    QString ScriptFile() const override { return "postgresql.sql"; }
 
 protected:
     QStringList Opening() const override
@@ -90,6 +94,27 @@ protected:
                    "'')) FROM %2 WHERE %3 = ?")
             .arg(identity, table.name, column.name);
     }
+
+    QStringList RecordVersion() const override
+    {
+        return {QString("CREATE OR REPLACE VIEW %1 AS SELECT %2 AS VERSION;").arg(VersionView).arg(Version)};
+    }
+
+    // A role reads the catalogue whatever its rights, but finds nothing in a schema that it may not use.
+    QString Exists(const QString& name) const override { return QString("to_regclass('%1') IS NOT NULL").arg(name); }
+
+    QString Lacks(const QString& name, const QString& right) const override
+    {
+        return QString("NOT CASE %2 WHEN 'EXECUTE' THEN has_function_privilege(to_regproc(%1), 'EXECUTE')\n"
+                       "    WHEN 'USAGE' THEN has_schema_privilege(to_regnamespace(%1), 'USAGE')\n"
+                       "    ELSE has_table_privilege(to_regclass(%1), %2) END")
+            .arg(name, right);
+    }
+
+    // A function runs with the rights of the login that calls it.
+    QStringList TableRights() const override { return {"SELECT", "INSERT", "UPDATE", "DELETE"}; }
+    // The schema of every database, first in the owner's search path unless the owner has a schema of its own name.
+    QString Schema() const override { return "public"; }
 
     QString TakeTurn() const override
     {

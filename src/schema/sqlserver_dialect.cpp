@@ -1,5 +1,7 @@
 #include "schema/dialect.h"
 
+#include "schema/version.h"
+
 namespace tamvo::schema {
 namespace {
 
@@ -33,6 +35,8 @@ public:
     }
 
     QString NewIdentity(const Table& table) const override { return Parameter(table.Identity()); }
+
+    QString ScriptFile() const override { return "sqlserver.sql"; }
 
     QString TakeTurn() const override
     {
@@ -97,6 +101,20 @@ protected:
     {
         return QString("IF INDEXPROPERTY(OBJECT_ID(N'%2'), N'%1', 'IndexID') IS NULL\nCREATE INDEX %1 ON %2 (%3);\nGO")
             .arg(name, table.name, columns);
+    }
+
+    QStringList RecordVersion() const override
+    {
+        return {QString("CREATE OR ALTER VIEW %1 AS SELECT %2 AS VERSION;\nGO").arg(VersionView).arg(Version)};
+    }
+
+    // A login sees only the objects on which it holds some right. A procedure reaches the tables of its own owner with
+    // the owner's rights, so the login needs only to read them (the default) and to run the procedures.
+    QString Exists(const QString& name) const override { return QString("OBJECT_ID(N'%1') IS NOT NULL").arg(name); }
+
+    QString Lacks(const QString& name, const QString& right) const override
+    {
+        return QString("HAS_PERMS_BY_NAME(%1, 'OBJECT', %2) = 0").arg(name, right);
     }
 
     QStringList CreateProcedure(const Procedure& procedure, const QString& body) const override

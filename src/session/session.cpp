@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "db/embedded_database.h"
+#include "db/server_database.h"
 #include "session/settings.h"
 
 namespace tamvo::JxcDb {
@@ -15,7 +16,7 @@ void OpenDb()
     try {
         gConn = settings.MeansEmbedded()
                     ? OpenEmbeddedDatabase(settings.EmbeddedPath())
-                    : std::make_unique<Connection>(Connection::Kind::Odbc, settings.ConnectionString());
+                    : OpenServerDatabase(settings.ConnectionString(), settings.database, settings.login);
         gCmd = std::make_unique<Command>(*gConn);
     } catch (const AppError& refusal) {
         // The cause that the start reports, in which a driver may repeat the connection string.

@@ -369,7 +369,8 @@ TEST_F(OpeningTheDatabase, AwkwardValuesReachTheServerIntactAndAFailureShowsNoPa
         const QString password = awkward + "secret" + awkward;
         Psql("postgres", "postgres",
              {"-c", QString(R"(CREATE ROLE "%1" LOGIN PASSWORD $$%2$$)").arg(name, password), "-c",
-              QString(R"(CREATE DATABASE "%1")").arg(name)});
+              QString(R"(CREATE DATABASE "%1" OWNER "%1")").arg(name)});
+        RunServerScript(name, name);
 
         for (const QByteArray& wrong : {settings(name, name, password + '!'), settings("absent", name, password),
                                         settings(name, name, password).replace("PostgreSQL Unicode", "Absent")}) {
@@ -386,6 +387,115 @@ TEST_F(OpeningTheDatabase, AwkwardValuesReachTheServerIntactAndAFailureShowsNoPa
                   "");
         JxcDb::CloseDb();
     }
+}
+
+/// The test server's database, set up by the build's script, which the session opens again on another database or as
+/// another login.
+class OpeningAServerDatabase : public testing::Test {
+protected:
+    ~OpeningAServerDatabase() override { JxcDb::CloseDb(); }
+
+    /// What opening the session says; empty if it opens.
+    QString Opening(const QString& database, const QString& login) const
+    {
+        JxcDb::CloseDb();
+        server.WriteSettings(
+            QString("[database]\ndriver=PostgreSQL Unicode\nserver=127.0.0.1\ndatabase=%1\nlogin=%2\npassword=%3\n")
+                .arg(database, login, own.password)
+                .toUtf8());
+        const QString message = Refusal(JxcDb::OpenDb);
+        EXPECT_EQ(JxcDb::gConn == nullptr, !message.isEmpty());
+        return message;
+    }
+
+    QString Opening() const { return Opening(own.database, own.login); }
+
+    /// Runs statements on the database as its owner.
+    void AsOwner(const QStringList& statements) const
+    {
+        QStringList arguments{"-c", "SET ROLE " + own.login};
+        for (const QString& statement : statements)
+            arguments << "-c" << statement;
+        Psql("postgres", own.database, arguments);
+    }
+
+    const TestDatabase server{Engine::PostgreSql};
+    const Settings own = Settings::Read();
+    const QString rerun = "，它保留所有数据！";
+};
+
+TEST_F(OpeningAServerDatabase, ADatabaseWithoutTheTablesOrOfAnotherVersionIsRefusedUntilTheScriptHasRun)
+{
+    const QString bare = own.database + "_bare";
+    Psql("postgres", "postgres", {"-c", QString("CREATE DATABASE %1 OWNER %2").arg(bare, own.login)});
+    const QString script = "请以该数据库所有者的身份运行本程序 database 文件夹中的 postgresql.sql";
+    EXPECT_EQ(Opening(bare, own.login), "数据库“" + bare + "”中没有本系统的表：" + script + "，再启动本程序！");
+    RunServerScript(own.login, bare);
+    EXPECT_EQ(Opening(bare, own.login), "");
+
+    ASSERT_EQ(Opening(), "");
+    SeedBasicData();
+    const Table stored = Sql("SELECT HWBMCODE, HWBMMC FROM HWBMREC ORDER BY HWBMNO");
+    const QString view = QString("CREATE OR REPLACE VIEW SCHEMAVERSION AS SELECT %1 AS VERSION");
+    const std::pair<QString, QString> cases[] = {
+        {"DROP VIEW SCHEMAVERSION", "”中本系统的表没有记录版本，来自较早的版本：" + script + rerun},
+        {view.arg(schema::Version - 1),
+         QString("”中的表是第 %1 版，本程序需要第 %2 版：").arg(schema::Version - 1).arg(schema::Version) + script +
+             rerun},
+        {view.arg(schema::Version + 1),
+         QString("”中的表是第 %1 版，来自较新版本的程序，本程序只能使用第 %2 版：请升级本程序！")
+             .arg(schema::Version + 1)
+             .arg(schema::Version)},
+    };
+    for (const auto& [change, message] : cases) {
+        SCOPED_TRACE(change.toStdString());
+        AsOwner({change});
+        EXPECT_EQ(Opening(), "数据库“" + own.database + message);
+        RunServerScript(own.login, own.database);
+        EXPECT_EQ(Opening(), "");
+        EXPECT_EQ(Sql("SELECT HWBMCODE, HWBMMC FROM HWBMREC ORDER BY HWBMNO"), stored);
+    }
+}
+
+TEST_F(OpeningAServerDatabase, ALoginIsRefusedUnlessItMayUseEveryTableAndProcedure)
+{
+    const QString clerk = own.login + "_clerk";
+    Psql("postgres", "postgres", {"-c", QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(clerk, own.password)});
+    const QString granted = "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + clerk;
+    const auto refusal = [&](const QString& item, const QString& right) {
+        return QString("登录“%1”在数据库“%2”中没有 %3 的 %4 权限：请数据库的所有者授予它本系统各表和存储过程的权限！")
+            .arg(clerk, own.database, item, right);
+    };
+    const std::pair<QStringList, QString> cases[] = {
+        {{}, refusal("CGPODHREC", "DELETE")},
+        {{"GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + clerk}, refusal("CGPODHREC", "DELETE")},
+        {{granted, "REVOKE DELETE ON HWKCREC FROM " + clerk}, refusal("HWKCREC", "DELETE")},
+        {{granted, "REVOKE SELECT ON SCHEMAVERSION FROM " + clerk}, refusal("SCHEMAVERSION", "SELECT")},
+        {{granted, "REVOKE EXECUTE ON FUNCTION HWCKREC_DELETE FROM PUBLIC"}, refusal("HWCKREC_DELETE", "EXECUTE")},
+        {{granted, "REVOKE USAGE ON SCHEMA public FROM PUBLIC"}, refusal("public", "USAGE")},
+    };
+    const auto grant = [&](const QStringList& grants) {
+        AsOwner(QStringList{"REVOKE ALL ON ALL TABLES IN SCHEMA public FROM " + clerk,
+                            "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO PUBLIC",
+                            "GRANT USAGE ON SCHEMA public TO PUBLIC"} +
+                grants);
+    };
+    for (const auto& [grants, message] : cases) {
+        SCOPED_TRACE(grants.join("; ").toStdString());
+        grant(grants);
+        EXPECT_EQ(Opening(own.database, clerk), message);
+    }
+
+    // The rights that the start asks for are enough for all that the program does, deleting empty stock rows too.
+    grant({granted});
+    ASSERT_EQ(Opening(own.database, clerk), "");
+    EXPECT_EQ(Sql("SELECT current_user"), Table{{clerk}});
+    SeedBasicData();
+    Call("CGSHDHREC_INSERT", {1, "SH-1", "2024-03-01", 3});
+    Call("CGSHDREC_INSERT", {1, 0, 1, 1, 2.5, 0, 0, ""});
+    Call("CGSHDREC_DELETE", {1});
+    Call("HWCKREC_DELETE", {1});
+    EXPECT_EQ(Sql("SELECT HWCKMC FROM HWCKREC"), Table{{"成品库"}});
 }
 
 } // namespace tamvo::test::notes

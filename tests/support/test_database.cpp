@@ -102,8 +102,10 @@ void Psql(const QString& login, const QString& database, const QStringList& argu
         throw AppError("There is no test server. Run the tests with scripts/test.");
     QProcess psql;
     psql.setProcessChannelMode(QProcess::MergedChannels);
+    // As a connection string, which takes any name of a database.
+    const QString target = "dbname='" + QString(database).replace('\\', "\\\\").replace('\'', "\\'") + '\'';
     psql.start("psql",
-               QStringList{"-X", "-q", "-w", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-U", login, "-d", database} +
+               QStringList{"-X", "-q", "-w", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-U", login, "-d", target} +
                    arguments);
     if (!psql.waitForFinished(-1) || psql.exitCode() != 0)
         throw AppError("psql failed: " + QString::fromUtf8(psql.readAll()));
@@ -111,7 +113,8 @@ void Psql(const QString& login, const QString& database, const QStringList& argu
 
 void RunServerScript(const QString& owner, const QString& database)
 {
-    Psql("postgres", database, {"-c", "SET ROLE " + owner, "-f", TAMVO_BUILD_DIR "/database/postgresql.sql"});
+    const QString role = '"' + QString(owner).replace('"', "\"\"") + '"';
+    Psql("postgres", database, {"-c", "SET ROLE " + role, "-f", TAMVO_BUILD_DIR "/database/postgresql.sql"});
 }
 
 Table Sql(const QString& sql, const Values& parameters)

@@ -1,3 +1,4 @@
+#include "schema/version.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/frm_main.h"
@@ -300,11 +301,27 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
     const Settings reached = Settings::Read();
     const QString address = "127.0.0.1," + qEnvironmentVariable("PGPORT");
     const QString password = "password=" + reached.password;
+    const auto elsewhere = [&](const QString& database, const QString& login) {
+        return QString("[database]\ndriver=%1\nserver=%2\ndatabase=%3\nlogin=%4\n%5\n")
+            .arg(reached.driver, address, database, login, password)
+            .toUtf8();
+    };
     const auto onServer = [&](const QString& at, const QString& passwordLine) {
         return QString("[database]\ndriver=%1\nserver=%2\ndatabase=%3\nlogin=%4\n%5\n")
             .arg(reached.driver, at, reached.database, reached.login, passwordLine)
             .toUtf8();
     };
+    // A database made without the script, one of a later release, and a login to which nobody has granted a right.
+    const QString bare = reached.database + "_bare";
+    const QString later = reached.database + "_later";
+    const QString clerk = reached.login + "_clerk";
+    Psql("postgres", "postgres",
+         {"-c", QString("CREATE DATABASE %1 OWNER %2").arg(bare, reached.login), "-c",
+          QString("CREATE DATABASE %1 OWNER %2").arg(later, reached.login), "-c",
+          QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(clerk, reached.password)});
+    RunServerScript(reached.login, later);
+    Psql("postgres", later,
+         {"-c", QString("CREATE OR REPLACE VIEW SCHEMAVERSION AS SELECT %1 AS VERSION").arg(schema::Version + 1)});
     // The program never falls back to the embedded database, nor does it overwrite its file.
     const QByteArray damaged = "not a database\n";
     QFileInfo(home.EmbeddedPath()).dir().mkpath(".");
@@ -326,6 +343,19 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
         {"a wrong password", onServer(address, password + "!"),
          QString(R"(password authentication failed for user "%1")").arg(reached.login)},
         {"a damaged embedded file", "[database]\nserver=.\n", "数据库文件已损坏，请从备份恢复！"},
+        {"a database without the tables", elsewhere(bare, reached.login),
+         QString("数据库“%1”中没有本系统的表：请以该数据库所有者的身份运行本程序 database 文件夹中的 postgresql.sql，"
+                 "再启动本程序！")
+             .arg(bare)},
+        {"a database of a later release", elsewhere(later, reached.login),
+         QString("数据库“%1”中的表是第 %2 版，来自较新版本的程序，本程序只能使用第 %3 版：请升级本程序！")
+             .arg(later)
+             .arg(schema::Version + 1)
+             .arg(schema::Version)},
+        {"a login without rights", elsewhere(reached.database, clerk),
+         QString("登录“%1”在数据库“%2”中没有 CGPODHREC 的 DELETE 权限："
+                 "请数据库的所有者授予它本系统各表和存储过程的权限！")
+             .arg(clerk, reached.database)},
     };
     for (const auto& [what, settings, cause] : starts) {
         SCOPED_TRACE(what);

@@ -1,0 +1,62 @@
+#include "db/server_database.h"
+
+#include "base/app_error.h"
+#include "schema/dialect.h"
+#include "schema/version.h"
+
+namespace tamvo {
+namespace {
+
+/// A database that the script has not set up opens as well as any other, and every query would fail later; a login
+/// without its rights would fail at its first query or save.
+void Check(Connection& connection, const QString& database, const QString& login)
+{
+    const schema::Dialect& dialect = connection.Dialect();
+    const Values layout = connection.Execute(dialect.LayoutCheck()).Fields();
+    const bool versioned = layout.at(0).Integer() != 0;
+    const bool hasTables = layout.at(1).Integer() != 0;
+    const QString script = dialect.ScriptFile();
+    // First, since a login that may not use the schema finds none of the tables in it.
+    if (!layout.at(2).IsNull()) {
+        const QStringList lacking = layout.at(2).Text().split(' ');
+        throw AppError(QString("登录“%1”在数据库“%2”中没有 %3 的 %4 权限："
+                               "请数据库的所有者授予它本系统各表和存储过程的权限！")
+                           .arg(login, database, lacking.front(), lacking.back()));
+    }
+    if (!versioned && !hasTables)
+        throw AppError(QString("数据库“%1”中没有本系统的表："
+                               "请以该数据库所有者的身份运行本程序 database 文件夹中的 %2，再启动本程序！")
+                           .arg(database, script));
+    if (!versioned)
+        throw AppError(QString("数据库“%1”中本系统的表没有记录版本，来自较早的版本："
+                               "请以该数据库所有者的身份运行本程序 database 文件夹中的 %2，它保留所有数据！")
+                           .arg(database, script));
+
+    const int version =
+        connection.Execute(QString("SELECT VERSION FROM %1").arg(schema::VersionView)).Field(0).Integer();
+    if (version > schema::Version)
+        throw AppError(QString("数据库“%1”中的表是第 %2 版，来自较新版本的程序，本程序只能使用第 %3 版："
+                               "请升级本程序！")
+                           .arg(database)
+                           .arg(version)
+                           .arg(schema::Version));
+    if (version < schema::Version)
+        throw AppError(QString("数据库“%1”中的表是第 %2 版，本程序需要第 %3 版："
+                               "请以该数据库所有者的身份运行本程序 database 文件夹中的 %4，它保留所有数据！")
+                           .arg(database)
+                           .arg(version)
+                           .arg(schema::Version)
+                           .arg(script));
+}
+
+} // namespace
+
+std::unique_ptr<Connection> OpenServerDatabase(const QString& connectionString, const QString& database,
+                                               const QString& login)
+{
+    auto connection = std::make_unique<Connection>(Connection::Kind::Odbc, connectionString);
+    Check(*connection, database, login);
+    return connection;
+}
+
+} // namespace tamvo
