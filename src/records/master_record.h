@@ -19,6 +19,8 @@ public:
 protected:
     virtual QString LookupQuery() const = 0;
     void ReadAgain() override { Requery({}, No()); }
+    /// A master window lists every record and changes one only once it has shown it, so a listed record takes what it
+    /// was loaded with from its fields when `Refresh` shows it: change one only after that, or a save finds it changed.
     void TakeAsListed() override { LeaveStoredToFields(); }
 
     QString mLabel;
