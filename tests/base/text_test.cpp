@@ -184,7 +184,8 @@ TEST(DateText, ATypedDateIsReadWithoutTheInvisibleCharactersThatAPasteMayBring)
 const QString Spaces[] = {" ",      "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
                           "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000", "\t",
                           "\n",     "\r\n",   "\v",     "\f",     "\u0085", "\u2028", "\u2029"};
-const QString Invisibles[] = {"\u200B", "\u200E", "\u2060", "\uFEFF", "\u00AD", "\U000E0001"};
+// A literal that begins with the byte order mark would lose it on its way from UTF-8.
+const QString Invisibles[] = {"\u200B", "\u200E", "\u2060", QString(QChar(0xFEFF)), "\u00AD", "\U000E0001"};
 
 TEST(Blanks, FiguresDatesCodesAndNamesTakeTheSameBlanksOnEitherEnd)
 {
