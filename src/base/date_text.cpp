@@ -34,7 +34,7 @@ QDate ReadDate(const QString& text)
 
 QString TypedDateText(const QString& text)
 {
-    return Trim(WithoutFormatCharacters(text));
+    return TrimBlanks(WithoutFormatCharacters(text));
 }
 
 QDate ReadTypedDate(const QString& text)

@@ -108,7 +108,7 @@ std::optional<double> ReadLeniently(QString text)
 std::optional<double> ReadNumber(const QString& text, NumberSyntax syntax)
 {
     // The format characters go wherever they stand, and the blanks around the figure with them.
-    const QString figure = AsciiFigures(Trim(WithoutFormatCharacters(text)));
+    const QString figure = AsciiFigures(TrimBlanks(WithoutFormatCharacters(text)));
     if (figure.isEmpty())
         return 0;
     const std::optional<double> number = syntax == NumberSyntax::Decimal ? ReadDecimal(figure) : ReadLeniently(figure);

@@ -42,6 +42,17 @@ QString Trim(const QString& text)
 {
     qsizetype first = 0;
     qsizetype end = text.size();
+    while (first < end && text[first] == ' ')
+        ++first;
+    while (first < end && text[end - 1] == ' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
     while (first < end) {
         const auto [character, units] = CharacterAt(text, first);
         if (!IsBlank(character))

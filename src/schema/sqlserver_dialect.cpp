@@ -48,11 +48,19 @@ public:
             .arg(QString::number(SecondsToWaitForTurn * 1000), BusyRefusal);
     }
 
-    // Readers see the last committed rows without waiting, and an update lock makes this one wait for a writer.
+    // With the committed snapshot that the script turns on, a reader sees the last committed rows without waiting; an
+    // update lock makes this one wait for a writer, as long as for the turn.
     QString LockRows(const Table& table, const Column& column, qint64 value) const override
     {
-        return QString("SELECT COUNT(*) FROM %1 WITH (UPDLOCK, HOLDLOCK) WHERE %2 = %3")
-            .arg(table.name, column.name, QString::number(value));
+        return QString("SET LOCK_TIMEOUT %4;\n"
+                       "BEGIN TRY\n"
+                       "    DECLARE @rows int = (SELECT COUNT(*) FROM %1 WITH (UPDLOCK, HOLDLOCK) WHERE %2 = %3);\n"
+                       "END TRY\n"
+                       "BEGIN CATCH\n"
+                       "    THROW 50000, N'%5', 1;\n"
+                       "END CATCH")
+            .arg(table.name, column.name, QString::number(value), QString::number(SecondsToWaitForTurn * 1000),
+                 BusyRefusal);
     }
 
 protected:

@@ -187,7 +187,7 @@ const QString Spaces[] = {" ",      "\u00A0", "\u1680", "\u2000", "\u2001", "\u2
 // A literal that begins with the byte order mark would lose it on its way from UTF-8.
 const QString Invisibles[] = {"\u200B", "\u200E", "\u2060", QString(QChar(0xFEFF)), "\u00AD", "\U000E0001"};
 
-TEST(Blanks, FiguresDatesCodesAndNamesTakeTheSameBlanksOnEitherEnd)
+TEST(Blanks, FiguresAndDatesTakeTheSameBlanksOnEitherEnd)
 {
     std::vector<QString> blanks(std::begin(Spaces), std::end(Spaces));
     blanks.insert(blanks.end(), std::begin(Invisibles), std::end(Invisibles));
@@ -206,9 +206,8 @@ TEST(Blanks, FiguresDatesCodesAndNamesTakeTheSameBlanksOnEitherEnd)
         EXPECT_EQ(DateToText(ReadTypedDate(blank + "2024-2-9")), "2024-02-09");
         EXPECT_EQ(DateToText(ReadTypedDate("20240209" + blank)), "2024-02-09");
         EXPECT_EQ(TypedDateText(blank), "");
-        EXPECT_EQ(Trim(blank + "螺 栓" + blank), "螺 栓");
-        EXPECT_EQ(Trim(blank), "");
-        EXPECT_EQ(Refusal([&] { Required(blank, "空"); }), "空");
+        EXPECT_EQ(TrimBlanks(blank + "螺 栓" + blank), "螺 栓");
+        EXPECT_EQ(TrimBlanks(blank), "");
     }
 }
 
@@ -226,14 +225,23 @@ TEST(Blanks, ASpaceInsideAFigureEndsItUnlessItIsReadLeniently)
     }
 }
 
-TEST(Text, TrimmingKeepsWhatIsInsideAndEveryCharacterThatShows)
+TEST(Text, TrimmingBlanksKeepsWhatIsInsideAndEveryCharacterThatShows)
 {
-    EXPECT_EQ(Trim("  螺 栓\t "), "螺 栓");
-    EXPECT_EQ(Trim("\u00A0A\u00A01\u3000"), "A\u00A01");
+    EXPECT_EQ(TrimBlanks("  螺 栓\t "), "螺 栓");
+    EXPECT_EQ(TrimBlanks("\u00A0A\u00A01\u3000"), "A\u00A01");
     for (const QString shown : {"_A1_", "·A1·", "\U00020BB7A1\U0001F600", "\u3001A1\u3002", "\u0301A1"})
-        EXPECT_EQ(Trim(shown), shown);
-    EXPECT_EQ(Trim(QString(QChar(0xD800)) + "A1" + QChar(0xDC00)), QString(QChar(0xD800)) + "A1" + QChar(0xDC00));
+        EXPECT_EQ(TrimBlanks(shown), shown);
+    EXPECT_EQ(TrimBlanks(QString(QChar(0xD800)) + "A1" + QChar(0xDC00)), QString(QChar(0xD800)) + "A1" + QChar(0xDC00));
+}
+
+// A code or a name is stored as it is, so a stored one that ends in another blank must still read as itself.
+TEST(Text, OnlySpacesCountAsBlankInACodeOrAName)
+{
+    EXPECT_EQ(Trim("  螺 栓\t "), "螺 栓\t");
+    EXPECT_EQ(Trim("A1\u3000"), "A1\u3000");
+    EXPECT_EQ(Trim("\u00A0A1 "), "\u00A0A1");
     EXPECT_EQ(Required(" A1 ", "空"), " A1 ");
+    EXPECT_EQ(Refusal([] { Required("   ", "空"); }), "空");
 }
 
 } // namespace tamvo::test

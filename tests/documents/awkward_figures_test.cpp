@@ -136,7 +136,8 @@ std::vector<AwkwardCase> AwkwardCases()
          },
          [] { return std::make_shared<XsFhdh>(); },
          {"XSFHDQTY FROM XSFHDREC", "XSFHDPRICE FROM XSFHDREC", "XSFHDAMT FROM XSFHDREC"}},
-        // A count's book figures are the balances that the database finds, so these are awkward too.
+        // A count's book figures are the balances that the database finds, so these are awkward too. A count reads
+        // back what it stored after every save, so here only a refusal would show a fault.
         {"Count",
          [] {
              auto note = std::make_shared<KcPddh>();

@@ -64,6 +64,26 @@ INSTANTIATE_TEST_SUITE_P(, EveryDocumentWindow,
 INSTANTIATE_TEST_SUITE_P(, EveryStoringWindow, testing::Combine(testing::ValuesIn(WindowCases()), BothEngines()),
                          CaseAndEngineName());
 
+TEST_P(EveryStoringWindow, StoredCodesAndNamesThatEndInAnotherBlankStillReadAsThemselves)
+{
+    clerk.StoreDocument("D1");
+    // As an earlier release stored them, typed in the full-width mode of an input method.
+    for (const auto& [table, column] : {std::pair{"HWBMREC", "HWBMCODE"},
+                                        {"HWCKREC", "HWCKMC"},
+                                        {"KHREC", "KHCODE"},
+                                        {"HWPDRCREC", "HWPDRCMC"},
+                                        {"HWBFRCREC", "HWBFRCMC"}})
+        Sql(QString("UPDATE %1 SET %2=%2 || '\u3000'").arg(table, column));
+    clerk.Reopen();
+    const Table stored = Sql(QString("SELECT * FROM %1REC").arg(window.table));
+    clerk.Enter(1, "备注", "改过");
+    EXPECT_EQ(clerk.Save(), "");
+    const Table saved = Sql(QString("SELECT * FROM %1REC").arg(window.table));
+    EXPECT_EQ(saved.size(), stored.size());
+    EXPECT_NE(saved, stored);
+    EXPECT_THAT(clerk.LineColumn("备注"), ElementsAre("改过", ""));
+}
+
 TEST_P(EveryStoringWindow, EntersChangesShowsAgainAndDeletesADocument)
 {
     const auto expectShown = [this](const QStringList& header, const Table& lines) {

@@ -211,43 +211,52 @@ TEST_P(EachMasterWindow, NeitherSavesOverNorDeletesWhatAnotherWorkstationSavedSi
     // The other workstation writes the record that this window shows: "SELECT FIRST,…,FLAG FROM TABLE …".
     const QString stored = window.stored;
     const QString table = stored.section(" FROM ", 1).section(' ', 0, 0);
-    const QString flag = stored.section(" FROM ", 0, 0).section(',', -1);
-    const QString which = QString(" WHERE %1=?").arg(stored.section(',', 0, 0).section(' ', 1));
-    const QString shown = clerk.Text(window.boxes.front());
+    const QStringList columns = stored.section(" FROM ", 0, 0).section(' ', 1).split(',');
+    const QString which = QString(" WHERE %1=?").arg(columns.front());
     const QString box = window.boxes.back();
-    const QString typed = clerk.Text(box) + "改";
+    // What it sets, as the other workstation's save would: the flag, the letter case of the first field, which the
+    // database holds equal, and, where this window shows more than one, a text that this one leaves alone.
+    QStringList changes{columns.back() + "=1-" + columns.back(), columns.front() + "=lower(" + columns.front() + ")"};
+    if (window.boxes.size() > 1)
+        changes << columns.at(1) + "=" + columns.at(1) + " || '别处'";
 
-    Sql(QString("UPDATE %1 SET %2=1").arg(table, flag) + which, {shown});
-    const Table changed = Stored();
-    clerk.Fill(box, typed);
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        clerk.Press("保存");
-        EXPECT_EQ(clerk.Messages(), ChangedElsewhere);
-        EXPECT_EQ(clerk.Text(box), typed) << "the typing stays";
+    for (const QString& change : changes) {
+        SCOPED_TRACE(change.toStdString());
+        const QString typed = clerk.Text(box) + "改";
+        const Table before = Stored();
+        Sql(QString("UPDATE %1 SET %2").arg(table, change) + which, {clerk.Text(window.boxes.front())});
+        const Table changed = Stored();
+        if (changed == before)
+            continue; // a Chinese name has no letter case
+        clerk.Fill(box, typed);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            clerk.Press("保存");
+            EXPECT_EQ(clerk.Messages(), ChangedElsewhere);
+            EXPECT_EQ(clerk.Text(box), typed) << "the typing stays";
+            EXPECT_EQ(Stored(), changed);
+        }
+        clerk.Press("删除", true);
+        EXPECT_EQ(clerk.Messages(), QString("您真的要删除吗？\n") + ChangedElsewhere);
         EXPECT_EQ(Stored(), changed);
-    }
-    clerk.Press("删除", true);
-    EXPECT_EQ(clerk.Messages(), QString("您真的要删除吗？\n") + ChangedElsewhere);
-    EXPECT_EQ(Stored(), changed);
 
-    // A click on the record's row shows it as it is stored, and the save then keeps the other's change.
-    clerk.ClickCell(clerk.List(), clerk.List().Row());
-    EXPECT_TRUE(clerk.Control<QCheckBox>("Check(0)").isChecked());
-    EXPECT_NE(clerk.Text(box), typed);
-    clerk.Fill(box, typed);
-    clerk.Press("保存");
-    EXPECT_EQ(clerk.Messages(), "");
-    const Table saved = Stored();
-    EXPECT_EQ(std::ranges::count(saved, Shown()), 1) << "the record as this window shows it, flag and all";
+        // A click on the record's row shows it as it is stored, and the save then keeps the other's change.
+        clerk.ClickCell(clerk.List(), clerk.List().Row());
+        EXPECT_NE(clerk.Text(box), typed);
+        EXPECT_EQ(std::ranges::count(changed, Shown()), 1) << "the record as it is stored, flag and all";
+        clerk.Fill(box, typed);
+        clerk.Press("保存");
+        EXPECT_EQ(clerk.Messages(), "");
+        EXPECT_EQ(std::ranges::count(Stored(), Shown()), 1) << "the record as this window shows it";
+    }
 
     // A record deleted elsewhere is neither written again nor deleted.
     Sql("DELETE FROM " + table + which, {clerk.Text(window.boxes.front())});
     const Table left = Stored();
-    clerk.Fill(box, typed + "又");
+    clerk.Fill(box, "又改");
     clerk.Press("保存");
     clerk.Press("删除", true);
     EXPECT_EQ(clerk.Messages(), QString(Deleted) + "\n您真的要删除吗？\n" + Deleted);
-    EXPECT_EQ(clerk.Text(box), typed + "又");
+    EXPECT_EQ(clerk.Text(box), "又改");
     EXPECT_EQ(Stored(), left);
 }
 
