@@ -39,6 +39,7 @@ constexpr std::array Targets{
     Target{"server_unflushed_save_commits", Kind::None, 0},
     Target{"server_bigsave_growth", Kind::Goal, 5},
     Target{"server_save_ms", Kind::None, 0},
+    Target{"server_start_ms", Kind::Aim, 300},
 };
 
 /// The figure's target, or none for a name that the table lacks.

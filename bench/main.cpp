@@ -192,6 +192,7 @@ void Run(const QDir& home)
         {"server_unflushed_save_commits", server.unflushedSaveCommits},
         {"server_bigsave_growth", server.bigSaveGrowth},
         {"server_save_ms", server.saveMs},
+        {"server_start_ms", server.startMs},
     };
     for (const std::string& line : Report(figures))
         std::printf("%s\n", line.c_str());

@@ -2,6 +2,7 @@
 
 #include "db/command.h"
 #include "db/connection.h"
+#include "db/server_database.h"
 #include "db/transaction.h"
 #include "firm.h"
 #include "measuring.h"
@@ -49,10 +50,14 @@ public:
         Require(!qEnvironmentVariableIsEmpty("PGPORT"), "there is no server; run the benchmark with scripts/bench");
         Psql("postgres", {"-c", "CREATE DATABASE " + mName});
         Psql(mName, {"-f", TAMVO_SERVER_SCRIPT});
-        const Settings settings{
-            .driver = "PostgreSQL Unicode", .server = "127.0.0.1", .database = mName, .login = "postgres"};
-        JxcDb::gConn = std::make_unique<Connection>(Connection::Kind::Odbc, settings.ConnectionString());
+        JxcDb::gConn = Open();
         JxcDb::gCmd = std::make_unique<Command>(*JxcDb::gConn);
+    }
+
+    /// Another connection, opened as a start opens it: connected, and the database's layout checked.
+    std::unique_ptr<Connection> Open() const
+    {
+        return OpenServerDatabase(mSettings.ConnectionString(), mSettings.database, mSettings.login);
     }
     ServerSession(const ServerSession&) = delete;
     ServerSession& operator=(const ServerSession&) = delete;
@@ -64,6 +69,7 @@ public:
 
 private:
     QString mName;
+    Settings mSettings{.driver = "PostgreSQL Unicode", .server = "127.0.0.1", .database = mName, .login = "postgres"};
 };
 
 void WriteMasters()
@@ -275,7 +281,9 @@ ServerFigures MeasureServer()
     int round = 0;
     const Comparison growth = Compare(
         Rounds, [&] { return ChangeOneCell(*longNote, round); }, [&] { return ChangeOneCell(*shortNote, round); });
-    return {overFloor.ratio, commits.ratio, unflushedCommits.ratio, growth.ratio, commits.measured};
+
+    const double startMs = Median(Rounds, [&] { return Milliseconds([&] { session.Open(); }); });
+    return {overFloor.ratio, commits.ratio, unflushedCommits.ratio, growth.ratio, commits.measured, startMs};
 }
 
 } // namespace tamvo::bench

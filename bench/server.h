@@ -14,6 +14,8 @@ struct ServerFigures {
     /// Saving a 1,000-line note with one cell changed ÷ the same on a 10-line note.
     double bigSaveGrowth;
     double saveMs;
+    /// Connecting to the server as a start does, which checks the database's tables, version and rights.
+    double startMs;
 };
 
 ServerFigures MeasureServer();
