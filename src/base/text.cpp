@@ -25,6 +25,27 @@ std::pair<char32_t, qsizetype> CharacterBefore(const QString& text, qsizetype en
     return {text[end - 1].unicode(), 1};
 }
 
+/// The text without the characters at either end that `blank` holds blank.
+template <class Blank>
+QString TrimWhere(const QString& text, Blank blank)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end) {
+        const auto [character, units] = CharacterAt(text, first);
+        if (!blank(character))
+            break;
+        first += units;
+    }
+    while (first < end) {
+        const auto [character, units] = CharacterBefore(text, end);
+        if (!blank(character))
+            break;
+        end -= units;
+    }
+    return text.mid(first, end - first);
+}
+
 } // namespace
 
 bool IsBlank(char32_t character)
@@ -40,32 +61,12 @@ QString WithoutFormatCharacters(const QString& text)
 
 QString Trim(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == ' ')
-        ++first;
-    while (first < end && text[end - 1] == ' ')
-        --end;
-    return text.mid(first, end - first);
+    return TrimWhere(text, [](char32_t character) { return character == u' '; });
 }
 
 QString TrimBlanks(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end) {
-        const auto [character, units] = CharacterAt(text, first);
-        if (!IsBlank(character))
-            break;
-        first += units;
-    }
-    while (first < end) {
-        const auto [character, units] = CharacterBefore(text, end);
-        if (!IsBlank(character))
-            break;
-        end -= units;
-    }
-    return text.mid(first, end - first);
+    return TrimWhere(text, IsBlank);
 }
 
 QString Required(const QString& text, const char* message)

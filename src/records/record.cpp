@@ -45,7 +45,7 @@ void Record::Save()
     transaction.Commit();
     forgetIdentity.dismiss();
     mId = Stored;
-    mStored = Inputs();
+    TakeStoredInputs(Inputs());
 }
 
 void Record::Del()

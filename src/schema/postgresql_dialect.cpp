@@ -126,28 +126,27 @@ protected:
     // A block takes no parameters, so the value is written into it; it is an identity, never something typed.
     QString LockRows(const Table& table, const Column& column, qint64 value) const override
     {
-        return QString("DO $$\n"
-                       "BEGIN\n"
-                       "    PERFORM 1 FROM %1 WHERE %2 = %3 FOR UPDATE;\n"
-                       "EXCEPTION WHEN lock_not_available THEN\n"
-                       "    RAISE EXCEPTION '%4';\n"
-                       "END $$")
-            .arg(table.name, column.name, QString::number(value), BusyRefusal);
+        return "DO " + RefusingWhenBusy(QString("    PERFORM 1 FROM %1 WHERE %2 = %3 FOR UPDATE;")
+                                            .arg(table.name, column.name, QString::number(value)));
     }
 
 private:
     /// A block that takes the writers' lock, which is held until the transaction ends, and then runs `body`.
     static QString InTurn(const QString& before, const QString& body)
     {
+        return RefusingWhenBusy(before + "    PERFORM pg_advisory_xact_lock(hashtext('Tamvo'));\n" + body);
+    }
+
+    /// A block that runs `body` and refuses as busy when a lock that it waits for is not had in time.
+    static QString RefusingWhenBusy(const QString& body)
+    {
         return QString("$$\n"
                        "BEGIN\n"
-                       "%1"
-                       "    PERFORM pg_advisory_xact_lock(hashtext('Tamvo'));\n"
-                       "%2\n"
+                       "%1\n"
                        "EXCEPTION WHEN lock_not_available THEN\n"
-                       "    RAISE EXCEPTION '%3';\n"
+                       "    RAISE EXCEPTION '%2';\n"
                        "END $$")
-            .arg(before, body, BusyRefusal);
+            .arg(body, BusyRefusal);
     }
 
     static QString Variable(const Column& column) { return "p_" + column.name; }
