@@ -36,6 +36,9 @@ public:
     /// Calls a stored procedure and returns its outputs.
     Values Call(const QString& callText, const schema::Procedure& procedure, const Values& inputs);
 
+    /// Whether a transaction is open, which is always a writer's, holding the writers' turn.
+    bool InTransaction() const { return mInTransaction; }
+
     /// What differs in the engine that the connection reaches.
     const schema::Dialect& Dialect() const;
 

@@ -38,17 +38,16 @@ void DocumentHeader::Save()
     transaction.Commit();
     putBack.dismiss();
     SetId(Stored);
-    TakeStoredInputs(Inputs());
+    TakeStored(InputsAsStored());
 }
 
-/// The transaction holds the writers' turn, so what it reads stays so until it ends.
-void DocumentHeader::RefuseChangesElsewhere()
+/// Lines that are not loaded yet are read as the database holds them.
+Record::Standing DocumentHeader::Compare()
 {
-    Record::RefuseChangesElsewhere();
-    if (!Lines().IsAsStored(*this)) {
-        MarkStale();
-        throw AppError(ChangedElsewhere());
-    }
+    const Standing header = CompareRow();
+    if (header != Standing::AsStored || !mLines)
+        return header;
+    return mLines->IsAsStored(*this) ? Standing::AsStored : Standing::Changed;
 }
 
 void DocumentHeader::Del(int mMxDel)

@@ -2,19 +2,20 @@
 
 #include "documents/entry_stamp.h"
 #include "documents/line_collection.h"
+#include "records/listed_record.h"
 
 namespace tamvo {
 
 class DocumentLine;
 
 /// The header of a business document. It owns the document's lines and saves them with itself.
-class DocumentHeader : public Record {
+class DocumentHeader : public ListedRecord {
 public:
     /// The class of the lines; a family's header names its own through `HeaderOf`.
     using Line = DocumentLine;
 
     /// Loads the header that has the number or the identity. The result is -1 whether or not there is one.
-    virtual int Requery(const QString& docno, double no = 0) = 0;
+    int Requery(const QString& docno, double no = 0) override = 0;
 
     /// The lines, loaded on first use.
     LineCollection& Lines();
@@ -31,20 +32,20 @@ public:
     using Record::Del;
     void Del(int mMxDel);
 
-    /// Inside the caller's transaction, refuses a stored document that the database no longer holds, header and lines,
-    /// as it was last read or written: writing it would undo another workstation's save without a word, or mix with it.
-    void RefuseChangesElsewhere() override;
+    /// The header, and the lines where they are loaded: writing a document that another workstation saved since it was
+    /// read would undo that save without a word, or mix with it.
+    Standing Compare() override;
 
     Undo Checkpoint() override { return Remember(mDocno, mDat); }
 
 protected:
     virtual std::unique_ptr<LineCollection> CreateLines() const = 0;
     void ReadOutputs(FieldReader& outputs) override { outputs >> mStamp; }
-    void ReadAgain() override { Requery({}, No()); }
     const char* ChangedElsewhere() const override
     {
         return "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！";
     }
+    const char* DeletedElsewhere() const override { return "该单据已被其他工作站删除！"; }
 
     int RequeryBy(const QString& query, const QString& docno, double no);
 

@@ -26,12 +26,12 @@ std::shared_ptr<DocumentHeader> DocumentLine::LoadHeader() const
 
 void DocumentLine::Save()
 {
-    Values inputs = AsStored(UpdateCall(), Inputs());
-    if (!IsNew() && inputs == StoredInputs())
+    Values inputs = InputsAsStored();
+    if (!IsNew() && StoredValues() == inputs)
         return;
     Write();
     SetId(Stored);
-    TakeStoredInputs(std::move(inputs));
+    TakeStored(std::move(inputs));
 }
 
 void DocumentLine::Reenter()
@@ -45,7 +45,7 @@ void DocumentLine::Del()
     DocumentHeader& header = Header();
     const bool isOnlyLine = header.Lines().Count() == 1;
     Transaction transaction(*JxcDb::gConn);
-    header.RefuseChangesElsewhere();
+    header.RefuseChangesElsewhere(Writing::Delete);
     auto putBack = qScopeGuard(header.Lines().RememberStored());
     Erase();
     if (isOnlyLine)

@@ -21,17 +21,14 @@ public:
     /// Inserts a new line, or updates a stored one that differs from what the database holds, inside its header's
     /// transaction. Sending an unchanged line would only take its stock out and put it back.
     void Save() override;
-    /// What the line's row held of its inputs when it was read. A family whose line sends a value of its header in
-    /// place of the row's own gives the row's own here.
-    virtual Values LoadedInputs() const { return Inputs(); }
-    /// Takes what the database holds of the line, in the form that `AsStored` gives; empty where that is not known.
-    virtual void TakeStored(Values stored) { TakeStoredInputs(std::move(stored)); }
+    /// Takes what the database holds of the line; none where that is not known.
+    using Record::TakeStored;
     /// Puts back the state, the identity and what the database holds, for a save that is rolled back.
     Undo RememberStored()
     {
-        return [this, identity = RememberIdentity(), stored = StoredInputs(), stamp = mStamp] {
+        return [this, identity = RememberIdentity(), stored = StoredValues(), stamp = mStamp] {
             identity();
-            TakeStoredInputs(stored);
+            TakeStored(stored);
             mStamp = stamp;
         };
     }
@@ -46,7 +43,7 @@ protected:
     Values FixedInputs() const override { return {Header().No()}; }
     void ReadOutputs(FieldReader& outputs) override { outputs >> mStamp; }
     /// The collection takes what a loaded line's row held once the line knows its header.
-    void TakeAsLoaded() override {}
+    void TakeListed() override {}
 
     /// For `LoadHeader`: the header that the line's row names.
     template <class HeaderClass>

@@ -36,9 +36,8 @@ void LineCollection::Fillbydb(DocumentHeader& header)
     adoptWhatWasLoaded.dismiss();
     adopt();
     // What the rows held comes from the same read as what the window shows, so that no save in between can slip past.
-    const QString update = UpdateCall();
     for (const auto& line : *this)
-        LineOf(line).TakeStored(AsStored(update, LineOf(line).LoadedInputs()));
+        line->TakeLoaded();
 }
 
 void LineCollection::Save(DocumentHeader& header)
@@ -65,7 +64,6 @@ void LineCollection::TakeVersions(const DocumentHeader& header)
 bool LineCollection::IsAsStored(const DocumentHeader& header) const
 {
     const QString update = UpdateCall();
-    LockStored(update, schema::Role::Header, header.No());
     const QString versions = RowVersions(update, schema::Role::Header, header.No());
     if (!versions.isEmpty() || !mVersions.isEmpty())
         return versions == mVersions;
@@ -77,7 +75,7 @@ bool LineCollection::IsAsStored(const DocumentHeader& header) const
     }
     std::ranges::sort(stored, {}, &DocumentLine::No);
     return std::ranges::equal(rows, stored, [](const StoredRow& row, const DocumentLine* line) {
-        return row.no == line->No() && row.values == line->StoredInputs();
+        return row.no == line->No() && line->StoredValues() == row.values;
     });
 }
 
@@ -87,7 +85,7 @@ void LineCollection::ReadStored(const DocumentHeader& header)
     for (const auto& line : *this) {
         const auto row = std::ranges::lower_bound(rows, line->No(), {}, &StoredRow::no);
         const bool found = row != rows.end() && row->no == line->No();
-        LineOf(line).TakeStored(found ? std::move(row->values) : Values());
+        LineOf(line).TakeStored(found ? std::optional(std::move(row->values)) : std::nullopt);
     }
 }
 

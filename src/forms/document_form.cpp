@@ -11,7 +11,7 @@ constexpr const char* UnreadableDate = "无法识别单据日期：";
 } // namespace
 
 DocumentForm::DocumentForm(DocumentWindow<DocumentHeader> window)
-    : ListForm(window.name, window.caption, window.layout.clientArea, Widened<RecordSource<Record>>(window.source)),
+    : ListForm(window.name, window.caption, window.layout.clientArea, Widened<RecordSource<ListedRecord>>(window.source)),
       mWindow(std::move(window))
 {
     PlaceList(1, mWindow.layout.list, mWindow.listFormat);
@@ -129,7 +129,7 @@ void DocumentForm::DeleteLine()
         return;
 
     LineCollection& lines = Document().Lines();
-    lines.Remove(KeyText(line->Key()), 1);
+    Deleting([&] { lines.Remove(KeyText(line->Key()), 1); });
     mLineGrid->RemoveRow(row);
     if (lines.Count() == 0)
         RemoveCurrent(0); // the database has deleted the document with its last line
@@ -162,9 +162,6 @@ void DocumentForm::ClearFields()
 
 void DocumentForm::RecordToFields()
 {
-    // The list was read when the window opened, and another workstation may have saved the document since.
-    if (Document().Refresh())
-        RefreshCurrentRow();
     const QString dateText = mWindow.date.shows(Document());
     mNumber->SetText(mWindow.number.shows(Document()));
     const bool readable = mDate->ShowStored(dateText);

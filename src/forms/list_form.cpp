@@ -4,7 +4,7 @@
 
 namespace tamvo {
 
-ListForm::ListForm(const char* name, const char* caption, Extent clientArea, RecordSource<Record> source)
+ListForm::ListForm(const char* name, const char* caption, Extent clientArea, RecordSource<ListedRecord> source)
     : FunctionForm(name, caption, clientArea), mSource(std::move(source))
 {}
 
@@ -12,6 +12,7 @@ void ListForm::PlaceList(int index, Box box, const char* format)
 {
     mList = Place<Grid>(this, "Flex", index, box, format);
     mList->onRowSelected = [this] { GridRowSelected(); };
+    mList->onCurrentRowClicked = [this] { CurrentRowClicked(); };
 }
 
 void ListForm::LoadGrid()
@@ -29,12 +30,33 @@ void ListForm::LoadGrid()
 void ListForm::GridRowSelected()
 {
     const int row = mList->Row();
-    mRecord = row > 0 ? &mSource.records->Item(KeyText(mList->RowData(row))) : nullptr;
+    // The list's collection holds records of the window's own class.
+    mRecord = row > 0 ? &static_cast<ListedRecord&>(mSource.records->Item(KeyText(mList->RowData(row)))) : nullptr;
     mNewRecord.reset();
     if (mRecord)
-        RecordToFields();
+        ShowCurrent();
     else
         ClearFields();
+}
+
+/// The row already shown: what was typed stays, unless a save of it was refused or the stored record has moved on.
+void ListForm::CurrentRowClicked()
+{
+    if (!mRecord || mRecord->IsNew())
+        return;
+    const Record::Standing standing = mRecord->MovedOn();
+    if (standing == Record::Standing::Deleted)
+        RemoveCurrent(0);
+    else if (standing == Record::Standing::Changed || mSaveRefused)
+        ShowCurrent();
+}
+
+void ListForm::ShowCurrent()
+{
+    mSaveRefused = false;
+    if (mRecord->Refresh())
+        SetCurrentRow(ListCells(*mRecord));
+    RecordToFields();
 }
 
 void ListForm::NewRecord()
@@ -46,13 +68,17 @@ void ListForm::NewRecord()
 void ListForm::BeginRecord()
 {
     mNewRecord = mSource.records->Create();
-    mRecord = mNewRecord.get();
+    mRecord = static_cast<ListedRecord*>(mNewRecord.get());
+    mSaveRefused = false;
 }
 
 void ListForm::SaveRecord()
 {
     const bool isNew = mRecord->IsNew();
-    auto undo = qScopeGuard(mRecord->Checkpoint());
+    auto refused = qScopeGuard([this, isNew, putBack = mRecord->Checkpoint()] {
+        putBack();
+        mSaveRefused = !isNew;
+    });
     if (mSource.setKind)
         mSource.setKind(*mRecord);
     FieldsToRecord();
@@ -60,7 +86,7 @@ void ListForm::SaveRecord()
         mSource.records->Add(mNewRecord, 1);
     else
         mRecord->Save();
-    undo.dismiss();
+    refused.dismiss();
     mNewRecord.reset();
     if (isNew) {
         mList->AddRow({ListCells(*mRecord), mRecord->Key()});
@@ -72,8 +98,13 @@ void ListForm::SaveRecord()
 
 void ListForm::RefreshCurrentRow()
 {
+    SetCurrentRow(ChangedCells());
+}
+
+void ListForm::SetCurrentRow(const QStringList& cells)
+{
     int col = 0;
-    for (const QString& text : ChangedCells())
+    for (const QString& text : cells)
         mList->SetText(mList->Row(), ++col, text);
 }
 
@@ -85,7 +116,17 @@ void ListForm::DeleteRecord(const char* question, const char* whenUnsaved)
         throw AppError(whenUnsaved);
     if (!Confirm(this, question))
         return;
-    RemoveCurrent(1);
+    Deleting([this] { RemoveCurrent(1); });
+}
+
+void ListForm::Deleting(const std::function<void()>& remove)
+{
+    try {
+        remove();
+    } catch (const DeletedElsewhereError&) {
+        RemoveCurrent(0);
+        throw;
+    }
 }
 
 void ListForm::RemoveCurrent(int Needdel)

@@ -2,6 +2,7 @@
 
 #include "forms/function_form.h"
 #include "records/binding.h"
+#include "records/listed_record.h"
 #include "ui/grid.h"
 
 namespace tamvo {
@@ -12,23 +13,27 @@ class ListForm : public FunctionForm {
     Q_OBJECT
 
 protected:
-    ListForm(const char* name, const char* caption, Extent clientArea, RecordSource<Record> source);
+    ListForm(const char* name, const char* caption, Extent clientArea, RecordSource<ListedRecord> source);
 
     void PlaceList(int index, Box box, const char* format);
     Grid& List() const { return *mList; }
-    Record* Current() const { return mRecord; }
+    ListedRecord* Current() const { return mRecord; }
 
     void LoadGrid();
     /// Makes a new record current and empties the fields.
     void NewRecord();
     /// Makes a new record current and leaves the fields as they are.
     void BeginRecord();
-    /// After a refusal the record holds what it held before, and the fields what was typed.
+    /// After a refusal the record holds what it held before, and the fields what was typed, until the record is
+    /// shown again.
     void SaveRecord();
     void DeleteRecord(const char* question, const char* whenUnsaved);
     /// Gives the current record up, with its row if it has one, and shows the record of the list's current row.
     void RemoveCurrent(int Needdel);
-    /// Shows in the list's current row what the current record holds.
+    /// Runs a delete of the current record or of a part of it. Where another workstation has deleted the record
+    /// already, its row goes too, as after a delete here, and the refusal says so.
+    void Deleting(const std::function<void()>& remove);
+    /// Shows in the list's current row what was saved.
     void RefreshCurrentRow();
 
     virtual QStringList ListCells(const Record& record) const = 0;
@@ -40,11 +45,16 @@ protected:
 
 private:
     void GridRowSelected();
+    void CurrentRowClicked();
+    /// Shows the current record, read again where it has moved on, in its row too.
+    void ShowCurrent();
+    void SetCurrentRow(const QStringList& cells);
 
-    RecordSource<Record> mSource;
+    RecordSource<ListedRecord> mSource;
     Grid* mList = nullptr;
-    Record* mRecord = nullptr;
+    ListedRecord* mRecord = nullptr;
     std::shared_ptr<Record> mNewRecord; ///< owns the current record until the collection does
+    bool mSaveRefused = false;          ///< since the current record was shown
 };
 
 } // namespace tamvo

@@ -5,7 +5,7 @@
 namespace tamvo {
 
 MasterForm::MasterForm(const MasterWindow<MasterRecord>& window)
-    : ListForm(window.name, window.caption, window.clientArea, Widened<RecordSource<Record>>(window.source))
+    : ListForm(window.name, window.caption, window.clientArea, Widened<RecordSource<ListedRecord>>(window.source))
 {
     PlaceList(0, window.list, window.listFormat);
     if (List().LastCol() > std::ssize(window.fields)) {
@@ -73,14 +73,10 @@ void MasterForm::ClearFields()
 
 void MasterForm::RecordToFields()
 {
-    // The list was read when the window opened, and another workstation may have saved the record since.
-    auto& record = static_cast<MasterRecord&>(*Current());
-    const bool readAgain = record.Refresh();
+    const auto& record = static_cast<const MasterRecord&>(*Current());
     for (const Field& field : mFields)
         field.box->SetText(field.shows(record));
     mDisabled->setChecked(record.IsStop() != 0);
-    if (readAgain)
-        RefreshCurrentRow();
 }
 
 void MasterForm::FieldsToRecord()

@@ -62,8 +62,11 @@ void KcPdd::SetKcPdd_HwBmCode(const QString& code)
 double KcPdd::BookQuantity(double warehouse, double balance) const
 {
     for (const auto& each : KcPddh().KcPdds()) {
-        const Values& stored = static_cast<const KcPdd&>(*each).StoredInputs();
-        if (stored.empty() || stored.at(StoredWarehouseAt).Number() != warehouse ||
+        const std::optional<Values>& known = static_cast<const KcPdd&>(*each).StoredValues();
+        if (!known)
+            continue;
+        const Values& stored = *known;
+        if (stored.at(StoredWarehouseAt).Number() != warehouse ||
             stored.at(StoredGoodsAt).Number() != mGoods.No())
             continue;
         const double book = stored.at(StoredBook).Number();
@@ -72,18 +75,18 @@ double KcPdd::BookQuantity(double warehouse, double balance) const
     return balance;
 }
 
-void KcPdd::TakeStored(Values stored)
+void KcPdd::TakeStored(std::optional<Values> stored)
 {
-    if (!stored.empty()) {
-        mBookQty = stored.at(StoredBook).Number();
-        mBookAmt = stored.at(StoredBookAmount).Number();
+    if (stored) {
+        mBookQty = stored->at(StoredBook).Number();
+        mBookAmt = stored->at(StoredBookAmount).Number();
     }
     DocumentLine::TakeStored(std::move(stored));
 }
 
 double KcPdd::StoredGoods() const
 {
-    return StoredInputs().empty() ? 0 : StoredInputs().at(StoredGoodsAt).Number();
+    return StoredValues() ? StoredValues()->at(StoredGoodsAt).Number() : 0;
 }
 
 void KcPdd::SetKcPdd_HwPdrcMc(const QString& name)

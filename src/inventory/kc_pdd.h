@@ -35,7 +35,7 @@ public:
     void SetKcPddBz(const QString& remark) { mBz = remark; }
 
     /// Also takes the book figures that the database worked out, which the line has booked.
-    void TakeStored(Values stored) override;
+    void TakeStored(std::optional<Values> stored) override;
     /// The goods that the database holds for the line; 0 for a new line.
     double StoredGoods() const;
 

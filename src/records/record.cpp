@@ -1,12 +1,9 @@
 #include "records/record.h"
 
-#include "base/app_error.h"
 #include "db/transaction.h"
 #include "records/stored_rows.h"
 #include "schema/procedures.h"
 #include "session/session.h"
-
-#include <stdexcept>
 
 namespace tamvo {
 
@@ -16,13 +13,13 @@ using JxcDb::gConn;
 void Record::BatchLet(const Values& Properties)
 {
     Take(Properties);
-    TakeAsLoaded();
+    TakeLoaded();
 }
 
 void Record::BatchLetListed(const Values& Properties)
 {
     Take(Properties);
-    TakeAsListed();
+    TakeListed();
 }
 
 void Record::Take(const Values& Properties)
@@ -32,7 +29,17 @@ void Record::Take(const Values& Properties)
     row >> mNo;
     mId = Stored;
     mStale = false;
-    mStoredInFields = false;
+    TakeStored(std::nullopt);
+}
+
+void Record::TakeLoaded()
+{
+    TakeStored(AsStored(CallTexts().update, LoadedInputs()));
+}
+
+Values Record::InputsAsStored() const
+{
+    return AsStored(CallTexts().update, Inputs());
 }
 
 void Record::Save()
@@ -45,57 +52,40 @@ void Record::Save()
     transaction.Commit();
     forgetIdentity.dismiss();
     mId = Stored;
-    TakeStoredInputs(Inputs());
+    TakeStored(InputsAsStored());
 }
 
 void Record::Del()
 {
     Transaction transaction(*gConn);
-    RefuseChangesElsewhere();
+    RefuseChangesElsewhere(Writing::Delete);
     Erase();
     transaction.Commit();
 }
 
-bool Record::Refresh()
+Record::Standing Record::CompareRow()
 {
-    if (IsNew())
-        return false;
-    if (!mStale) {
-        const std::optional<bool> same = IsAsStored();
-        if (!same || *same)
-            return false;
-    }
-    ReadAgain();
-    return true;
+    if (mStoredInFields)
+        TakeLoaded();
+    const std::vector<StoredRow> stored = StoredRows(CallTexts().update, schema::Role::Identity, mNo);
+    if (stored.empty())
+        return Standing::Deleted;
+    return mStored == stored.front().values ? Standing::AsStored : Standing::Changed;
 }
 
-void Record::ReadAgain()
+void Record::RefuseChangesElsewhere(Writing writing)
 {
-    throw std::logic_error("a record that is read only with its document was asked to read itself again");
-}
-
-void Record::RefuseChangesElsewhere()
-{
-    LockStored(CallTexts().update, schema::Role::Identity, mNo);
-    const std::optional<bool> same = IsAsStored();
-    if (!same)
+    switch (Compare()) {
+    case Standing::AsStored:
+        return;
+    case Standing::Deleted:
+        if (writing == Writing::Delete)
+            throw DeletedElsewhereError(DeletedElsewhere());
         throw AppError(schema::DeletedRefusal);
-    if (!*same) {
+    case Standing::Changed:
         mStale = true;
         throw AppError(ChangedElsewhere());
     }
-}
-
-std::optional<bool> Record::IsAsStored()
-{
-    // A window shows a record before anything changes it, and showing it compares it first.
-    if (mStoredInFields)
-        TakeStoredInputs(Inputs());
-    const QString update = CallTexts().update;
-    const std::vector<StoredRow> stored = StoredRows(update, schema::Role::Identity, mNo);
-    if (stored.empty())
-        return std::nullopt;
-    return stored.front().values == AsStored(update, mStored);
 }
 
 void Record::Write()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/app_error.h"
 #include "records/field_reader.h"
 
 #include <functional>
@@ -29,6 +30,10 @@ class Record {
 public:
     enum State { New = -1, Stored = 1 };
     enum Lookup { NotFound = -1, Found = 1 };
+    /// How the database holds a stored record against what was last read or written of it.
+    enum class Standing { AsStored, Changed, Deleted };
+    /// What a writer is about to do with a stored record.
+    enum class Writing { Save, Delete };
 
     virtual ~Record() = default;
 
@@ -42,10 +47,13 @@ public:
     /// The identity in the database; 0 until the record is loaded or inserted.
     double No() const { return mNo; }
 
-    /// Takes a loaded row, without validation: the record's own fields, then its identity.
+    /// Takes a loaded row, without validation: the record's own fields, then its identity. What it holds is what is
+    /// stored.
     void BatchLet(const Values& Properties);
-    /// The same for a row of a list, whose records are changed only once they are shown.
+    /// The same for a row of a list, as `TakeListed` says.
     void BatchLetListed(const Values& Properties);
+    /// Once the record knows all that its inputs need: what it holds is what is stored.
+    void TakeLoaded();
 
     /// Inserts or updates the row, in a transaction of its own. A stored record is saved, and deleted, only while the
     /// database holds it as it was last read or written: another workstation's save in between would otherwise be
@@ -54,13 +62,18 @@ public:
     /// Deletes the row, in a transaction of its own.
     virtual void Del();
 
-    /// Reads the record again where another workstation has saved it since it was read, or where a save was refused
-    /// for that, giving up what was changed and not saved; otherwise, and where it was deleted, it stays as it is.
-    /// Returns whether it was read again.
-    bool Refresh();
+    /// What the database held of the update's inputs, in the form that `AsStored` gives, when the record was last read
+    /// or written; none where that is not known, or is still in the fields of a listed record.
+    const std::optional<Values>& StoredValues() const { return mStored; }
 
-    /// What the database held of the update's inputs when the record was last read or written.
-    const Values& StoredInputs() const { return mStored; }
+    /// Whether the database holds the record, and what it owns, as it was last read or written. Inside a writer's
+    /// transaction, which holds the writers' turn, the rows are locked before they are read, so that what it finds
+    /// stays so until the transaction ends; outside one it only reads.
+    virtual Standing Compare() { return CompareRow(); }
+    /// Inside the caller's transaction: refuses a stored record that the database no longer holds as it was last read
+    /// or written, and marks it, so that its window shows it again. A delete of one that is gone already raises
+    /// `DeletedElsewhereError`.
+    void RefuseChangesElsewhere(Writing writing = Writing::Save);
 
     /// Remembers the values that a refused save must not leave behind.
     virtual Undo Checkpoint() { return Remember(); }
@@ -76,32 +89,38 @@ protected:
     virtual Values Inputs() const = 0;
     /// The inputs before those, which the insert alone takes.
     virtual Values FixedInputs() const { return {}; }
+    /// What the row held of the inputs when it was read. A family that sends a value of another record in place of
+    /// the row's own gives the row's own here.
+    virtual Values LoadedInputs() const { return Inputs(); }
     /// Takes the outputs of the insert that come before the identity.
     virtual void ReadOutputs(FieldReader& /*outputs*/) {}
-    /// After a row was taken: what the record holds now is what the database held.
-    virtual void TakeAsLoaded() { mStored = Inputs(); }
-    /// After a row of a list was taken. A record whose list is long and only shown may leave it to its fields until it
-    /// is shown or saved, which saves a copy of every row.
-    virtual void TakeAsListed() { TakeAsLoaded(); }
-    /// For `TakeAsListed`: the fields hold what the database held, until they are first compared with it.
-    void LeaveStoredToFields() { mStoredInFields = true; }
-    void TakeStoredInputs(Values stored)
+    /// What a listed record keeps of what is stored: by default a copy. One whose lists are long and whose window
+    /// reads it again before it shows it may leave it to its fields with `LeaveStoredInFields`, as a copy would hold
+    /// every row twice.
+    virtual void TakeListed() { TakeLoaded(); }
+    /// Until the record is first compared, or `TakeLoaded` is called, its fields hold what is stored. A record changed
+    /// before that cannot undo another workstation's save: it then differs from what is stored, and is refused, or
+    /// holds the same.
+    void LeaveStoredInFields() { mStoredInFields = true; }
+    /// The one way in which the record learns what the database holds of it.
+    virtual void TakeStored(std::optional<Values> stored)
     {
         mStored = std::move(stored);
         mStoredInFields = false;
     }
-    /// Loads the row of the record's identity, for `Refresh`; a record that only its document reads has none of its
-    /// own to read.
-    virtual void ReadAgain();
-    /// Inside the caller's transaction, which holds the writers' turn: refuses a stored record that the database no
-    /// longer holds as it was last read or written. Until it is read again, `Refresh` reads it.
-    virtual void RefuseChangesElsewhere();
-    void MarkStale() { mStale = true; }
-    /// The refusal for a record that another workstation has saved since this one read it.
+    /// What the record would send to the update, in the form that `AsStored` gives.
+    Values InputsAsStored() const;
+    /// `Compare` for the record's own row.
+    Standing CompareRow();
+
+    /// Whether a save found the record changed elsewhere since it was last read.
+    bool IsStale() const { return mStale; }
+    /// The refusals for a record that another workstation has saved, or deleted, since this one read it.
     virtual const char* ChangedElsewhere() const
     {
         return "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！";
     }
+    virtual const char* DeletedElsewhere() const { return "该记录已被其他工作站删除！"; }
     /// Puts back the state and the identity.
     Undo RememberIdentity() { return Remember(mId, mNo); }
 
@@ -114,15 +133,19 @@ protected:
 
 private:
     void Take(const Values& Properties);
-    /// Whether the database holds the row as last read or written; nothing where it was deleted.
-    std::optional<bool> IsAsStored();
 
     int mId = New;
     int mKey = 0;
     double mNo = 0;
-    Values mStored;
+    std::optional<Values> mStored;
     bool mStale = false;          ///< a save found the record changed elsewhere
-    bool mStoredInFields = false; ///< `mStored` is yet to be taken from the fields
+    bool mStoredInFields = false; ///< listed, and not yet compared
+};
+
+/// The refusal of a delete whose record another workstation has deleted already. Its window takes the row away.
+class DeletedElsewhereError : public AppError {
+public:
+    using AppError::AppError;
 };
 
 } // namespace tamvo

@@ -48,6 +48,16 @@ Value InTheFormOf(const Value& value, schema::Type type)
     }
 }
 
+/// See the header: nothing that compares rows can leave this out.
+void LockInsideTransaction(const schema::Table& table, const schema::Column& by, double no)
+{
+    if (!JxcDb::gConn->InTransaction())
+        return;
+    const QString lock = JxcDb::gConn->Dialect().LockRows(table, by, static_cast<qint64>(no));
+    if (!lock.isEmpty())
+        JxcDb::gConn->Execute(lock);
+}
+
 } // namespace
 
 Values AsStored(const QString& updateCall, const Values& inputs)
@@ -72,15 +82,8 @@ QString RowVersions(const QString& updateCall, schema::Role by, double no)
     const QString query = JxcDb::gConn->Dialect().RowVersions(table, table.Need(by));
     if (query.isEmpty())
         return {};
+    LockInsideTransaction(table, table.Need(by), no);
     return JxcDb::gConn->Execute(query, {IdentityValue(no)}).Field(0).Text();
-}
-
-void LockStored(const QString& updateCall, schema::Role by, double no)
-{
-    const schema::Table& table = *UpdateCalled(updateCall).table;
-    const QString lock = JxcDb::gConn->Dialect().LockRows(table, table.Need(by), static_cast<qint64>(no));
-    if (!lock.isEmpty())
-        JxcDb::gConn->Execute(lock);
 }
 
 bool DatabaseWorksOutInputs(const QString& updateCall)
@@ -100,6 +103,7 @@ std::vector<StoredRow> StoredRows(const QString& updateCall, schema::Role by, do
         names << column.name;
     const QString query = QString("SELECT %1 FROM %2 WHERE %3=? ORDER BY %4")
                               .arg(names.join(','), table.name, table.Need(by).name, table.Identity().name);
+    LockInsideTransaction(table, table.Need(by), no);
 
     std::vector<StoredRow> rows;
     JxcDb::gConn->ReadEach(query, {IdentityValue(no)}, [&](const Row& row) {

@@ -15,23 +15,21 @@ struct StoredRow {
 /// What a record would send to the update procedure of `updateCall`, in the form in which `StoredRows` gives it.
 Values AsStored(const QString& updateCall, const Values& inputs);
 
+// Inside a writer's transaction, `RowVersions` and `StoredRows` first lock the rows that they read: a writer outside
+// the program takes no turn, so it is kept from changing them until the transaction ends, and one that has changed
+// them is waited for, or the read is refused as busy once the turn's time is up. Outside a transaction they only read.
+
 /// The text that changes whenever one of the rows that `StoredRows` would give is written, added or deleted; empty
 /// where the engine has none, or the database also writes the rows for other reasons, and those rows must be compared
 /// instead.
 QString RowVersions(const QString& updateCall, schema::Role by, double no);
-
-/// Inside a writer's transaction, before the rows that `StoredRows` or `RowVersions` would give are compared: keeps
-/// writers outside the program, which take no turn, from changing them until the transaction ends, and waits for one
-/// that has changed them, or refuses as busy once the turn's time is up.
-void LockStored(const QString& updateCall, schema::Role by, double no);
 
 /// Whether the database works out some of the update's inputs itself, such as a count line's book figures, so that
 /// only a read tells what it holds after a write.
 bool DatabaseWorksOutInputs(const QString& updateCall);
 
 /// The rows of the table that the update procedure of `updateCall` writes whose column of the role `by` holds `no`,
-/// in the order of their identities. Inside a writer's transaction no other workstation of the program changes them
-/// until it ends.
+/// in the order of their identities. Inside a writer's transaction no other writer changes them until it ends.
 std::vector<StoredRow> StoredRows(const QString& updateCall, schema::Role by, double no);
 
 } // namespace tamvo

@@ -173,18 +173,23 @@ bool Grid::viewportEvent(QEvent* event)
     return true;
 }
 
-/// A click on a list's current row shows its record again, as it is stored.
+/// A press that made no other row current.
 void Grid::RowClicked(int row)
 {
     if (!mEditor && row > 0 && row == Row() && mReports == mReportsBeforePress)
-        ReportRowSelected();
+        Report(onCurrentRowClicked);
 }
 
 void Grid::ReportRowSelected()
 {
+    Report(onRowSelected);
+}
+
+void Grid::Report(const Handler& handler)
+{
     ++mReports;
-    if (onRowSelected)
-        GuardDuringMove(this, onRowSelected);
+    if (handler)
+        GuardDuringMove(this, handler);
 }
 
 void Grid::MakeRoomFor(int col, const QString& text)

@@ -19,9 +19,10 @@ public:
     Grid(const QString& format, QWidget* parent);
     ~Grid() override;
 
-    /// The operator made another row current or, in a list, clicked the current one. The program's own moves are not
-    /// reported.
+    /// The operator made another row current. The program's own moves are not reported.
     Handler onRowSelected;
+    /// In a list, the operator clicked the row that was current already.
+    Handler onCurrentRowClicked;
     /// A cell is about to be edited; the handler refuses the edit by returning false.
     std::function<bool(int row, int col)> onBeforeEdit;
     /// An edit has ended, and the cell holds the new text.
@@ -85,6 +86,7 @@ protected:
 private:
     void RowClicked(int row);
     void ReportRowSelected();
+    void Report(const Handler& handler);
     bool BeginEdit();
     void EndEditDuringMove();
     void PassToEditor(QEvent* event);

@@ -38,6 +38,7 @@ protected:
         grid.SetRows({{{"A1", "螺栓", "1"}}, {{"A2", "螺母", "2"}}, {{"B1", "钢板", "3"}}});
         grid.Select(1);
         grid.onRowSelected = [this] { events << QString("row %1").arg(grid.Row()); };
+        grid.onCurrentRowClicked = [this] { events << QString("click %1").arg(grid.Row()); };
         window.resize(420, 260);
         window.show();
         clerk.TurnTo(window);
@@ -86,12 +87,12 @@ TEST_F(ListGrid, ReportsTheOperatorsRowChangesAndClicksOnTheCurrentRowAndNotTheP
     clerk.Key(Qt::Key_Down);
     clerk.Key(Qt::Key_Right);
     EXPECT_EQ(Events(), "row 2");
-    // Each click is one report, whether it makes its row current or finds it current already.
+    // Each click is one report: of another row made current, or of the current row clicked.
     clerk.ClickCell(grid, 2);
     clerk.ClickCell(grid, 3, 2);
     clerk.Click(*grid.verticalHeader()->viewport(), QPoint(4, 8));
     clerk.Click(*grid.verticalHeader()->viewport(), QPoint(4, 8));
-    EXPECT_EQ(Events(), "row 2; row 3; row 1; row 1");
+    EXPECT_EQ(Events(), "click 2; row 3; row 1; click 1");
 
     grid.Select(3);
     grid.RemoveRow(3);
@@ -105,7 +106,7 @@ TEST_F(ListGrid, KeepsItsCurrentRowMarked)
     const QPoint firstRow = grid.viewport()->mapTo(&window, QPoint(8, 8));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::ControlModifier, firstRow);
     EXPECT_TRUE(grid.selectionModel()->isRowSelected(0));
-    EXPECT_EQ(Events(), "row 1");
+    EXPECT_EQ(Events(), "click 1");
     clerk.Click(*grid.viewport(), QPoint(8, grid.viewport()->height() - 8));
     EXPECT_TRUE(grid.selectionModel()->isRowSelected(0));
     EXPECT_EQ(Events(), "");
@@ -121,7 +122,7 @@ TEST_F(ListGrid, IsNeitherEditedNorSearchedNorSorted)
     clerk.Click(*grid.horizontalHeader()->viewport());
     EXPECT_FALSE(grid.IsEditing());
     EXPECT_EQ(Clerk::Rows(grid), before);
-    EXPECT_EQ(Events(), "row 1") << "the double click's first press, on the current row";
+    EXPECT_EQ(Events(), "click 1") << "the double click's first press, on the current row";
 }
 
 TEST_F(ListGrid, ColumnsFillTheGridAndMakeRoomForTheirTexts)

@@ -455,12 +455,12 @@ TEST_F(DocumentFormTest, OnlyChoosingADocumentDropsWhatWasNotSaved)
     EXPECT_EQ(clerk.Text("Text(0)"), "改");
     EXPECT_THAT(Goods(), ElementsAre("A2", "A1", ""));
 
-    // A click on the note's own row shows it again as it is stored.
+    // A click on the note's own row keeps what was typed: nobody has changed the stored note.
+    const Table typed = Clerk::Rows(clerk.Lines());
     clerk.ClickCell(clerk.List(), 2, 2);
-    EXPECT_EQ(clerk.Text("Text(0)"), "D2");
-    EXPECT_EQ(Clerk::Rows(clerk.Lines()), clerk.Case().LineGrid({SecondLine}));
+    EXPECT_EQ(clerk.Text("Text(0)"), "改");
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), typed);
 
-    clerk.Fill("Text(0)", "改");
     clerk.List().setFocus();
     clerk.Key(Qt::Key_Right);
     EXPECT_EQ(clerk.Text("Text(0)"), "改");
@@ -470,11 +470,14 @@ TEST_F(DocumentFormTest, OnlyChoosingADocumentDropsWhatWasNotSaved)
     EXPECT_EQ(clerk.Text("Text(0)"), "D2");
     EXPECT_EQ(Clerk::Rows(clerk.Lines()), clerk.Case().LineGrid({SecondLine}));
 
-    // While a new document is shown, the row that is still marked can be chosen too.
+    // While a new document is shown, a click on the row that is still marked keeps it too; another row drops it.
     clerk.TypeDocument("D3");
     StartTyping(2, "货物编码", "A2");
     clerk.ClickCell(clerk.List(), 2);
-    EXPECT_EQ(clerk.Text("Text(0)"), "D2");
+    EXPECT_EQ(clerk.Text("Text(0)"), "D3");
+    EXPECT_THAT(Goods(), ElementsAre("A1", "A2", ""));
+    clerk.ClickCell(clerk.List(), 1);
+    EXPECT_EQ(clerk.Text("Text(0)"), "D1");
     EXPECT_EQ(clerk.Save(), "");
     EXPECT_THAT(clerk.StoredNumbers(), ElementsAre("D1", "D2"));
 
@@ -962,6 +965,7 @@ TEST_F(DocumentFormTest, ReadsLooselyWrittenDatesAndSaysWhenItCannot)
     EXPECT_EQ(clerk.Text("Dtp(0)"), "去年");
     clerk.Press("新增");
     EXPECT_EQ(clerk.Text("Dtp(0)"), DateToText(today));
+    clerk.ClickCell(clerk.List(), 1);
     clerk.ClickCell(clerk.List(), 2);
     EXPECT_EQ(clerk.Messages(), "无法识别单据日期：去年");
     clerk.Click(clerk.Control("Text(0)"));

@@ -194,7 +194,9 @@ TEST_P(EachMasterWindow, RefusesBadInputAndTheDeletionOfARecordInUse)
     }
 
     const auto used = std::ranges::find(before, window.inUse, [](const QStringList& row) { return row.front(); });
-    clerk.ClickCell(clerk.List(), static_cast<int>(used - before.begin()) + 1);
+    const int usedRow = static_cast<int>(used - before.begin()) + 1;
+    clerk.ClickCell(clerk.List(), usedRow == 1 ? 2 : 1); // the row still marked would keep the new record
+    clerk.ClickCell(clerk.List(), usedRow);
     clerk.Press("删除", true);
     EXPECT_EQ(clerk.Messages(), "您真的要删除吗？\n该资料已被单据或库存使用，不能删除！");
     EXPECT_EQ(Shown(), *used);
@@ -249,15 +251,17 @@ TEST_P(EachMasterWindow, NeitherSavesOverNorDeletesWhatAnotherWorkstationSavedSi
         EXPECT_EQ(std::ranges::count(Stored(), Shown()), 1) << "the record as this window shows it";
     }
 
-    // A record deleted elsewhere is neither written again nor deleted.
+    // A record deleted elsewhere is not written again, and a delete takes its row away.
     Sql("DELETE FROM " + table + which, {clerk.Text(window.boxes.front())});
     const Table left = Stored();
     clerk.Fill(box, "又改");
     clerk.Press("保存");
-    clerk.Press("删除", true);
-    EXPECT_EQ(clerk.Messages(), QString(Deleted) + "\n您真的要删除吗？\n" + Deleted);
+    EXPECT_EQ(clerk.Messages(), Deleted);
     EXPECT_EQ(clerk.Text(box), "又改");
+    clerk.Press("删除", true);
+    EXPECT_EQ(clerk.Messages(), "您真的要删除吗？\n该记录已被其他工作站删除！");
     EXPECT_EQ(Stored(), left);
+    EXPECT_EQ(Listed(), AsListed(left));
 }
 
 TEST(MasterWindows, TabLeadsFromTheFirstControlRoundTheWindow)
@@ -342,8 +346,10 @@ TEST_F(GoodsWindow, SelectingARowDropsWhatWasNotSaved)
     clerk.Press("删除", true);
     EXPECT_EQ(clerk.Messages(), "当前记录尚未保存，不能删除！");
     EXPECT_EQ(Shown(), "N1||");
-    clerk.ClickCell(clerk.List(), 1); // the row that is still marked
-    EXPECT_EQ(Shown(), "A1|螺栓|个");
+    clerk.ClickCell(clerk.List(), 1); // the row that is still marked keeps the new record
+    EXPECT_EQ(Shown(), "N1||");
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(Shown(), "A2|螺母|个");
     clerk.Press("保存");
     EXPECT_EQ(Stored(), seeded);
 }
