@@ -176,36 +176,86 @@ TEST_P(SharedDatabase, ASaveWaitsForAnotherWorkstationsTransactionBeforeItReadsT
     EXPECT_EQ(Sql("SELECT XSFHDBZ,XSFHDQTY FROM XSFHDREC ORDER BY XSFHDNO"), (Table{{"别处改过", "10"}, {"", "20"}}));
 }
 
-TEST_P(SharedDatabase, ASaveWaitsForAWriterOutsideTheProgramAndNeverWritesOverIt)
+/// What a writer outside the program changes, and how the test sees it.
+struct OutsideChange {
+    const char* what;       ///< as the other workstation names it
+    const char* key;        ///< the note's number or the goods' code
+    const char* stored;     ///< the query of what it changes
+    Table changed;          ///< what that query gives after the change
+    const char* putBack;    ///< a statement that changes it once more, so that the window's copy is old again
+    const char* refusal;    ///< a save's refusal of what was changed elsewhere
+};
+
+/// While the writer holds its transaction open, a save is refused as busy; once it has committed, as changed. Either
+/// way its change is never written over. Without the rows' lock the save would read the row before the writer
+/// commits, and then write over it.
+void ExpectNoWriteOverAnOutsideWriter(Clerk& clerk, const OutsideChange& change, const std::function<void()>& type)
 {
-    constexpr const char* ChangedElsewhere = "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！";
-    const auto stored = [] { return Sql("SELECT XSFHDBZ,XSFHDQTY FROM XSFHDREC ORDER BY XSFHDNO"); };
-    ClerkWithNote clerk;
-    clerk.ExpectSaveSucceeds();
-    clerk.Enter(1, "数量", "15");
+    const auto save = [&clerk] {
+        clerk.Press("保存");
+        return clerk.Messages();
+    };
+    type();
     {
-        // It holds the line for longer than a writer waits for its turn.
-        Workstation other({"outside", "FH-1", "hold"});
+        // It holds the row for longer than a writer waits for its turn.
+        Workstation other({"outside", change.what, change.key, "hold"});
         other.WriteLine();
         ASSERT_EQ(other.ReadLine(), "changing");
-        clerk.ExpectSaveRefused("数据库正被其他程序占用，请稍后再试！");
+        EXPECT_EQ(save(), "数据库正被其他程序占用，请稍后再试！");
         other.WriteLine();
         ASSERT_EQ(other.Status(), 0);
     }
-    clerk.ExpectSaveRefused(ChangedElsewhere);
-    EXPECT_EQ(stored(), (Table{{"别处改过", "10"}, {"", "20"}}));
+    EXPECT_EQ(save(), change.refusal);
+    EXPECT_EQ(Sql(change.stored), change.changed);
 
-    // Once it is shown again, the note takes a change that is waited for.
-    Sql("UPDATE XSFHDREC SET XSFHDBZ=''");
-    clerk.ClickCell(clerk.List(), 1);
-    Workstation other({"outside", "FH-1"});
+    // Once it is shown again, the record takes a change that is waited for.
+    Sql(change.putBack);
+    clerk.ClickCell(clerk.List(), clerk.List().Row());
+    Workstation other({"outside", change.what, change.key});
     other.WriteLine();
     ASSERT_EQ(other.ReadLine(), "changing");
-    clerk.Enter(1, "数量", "15");
-    clerk.ExpectSaveRefused(ChangedElsewhere);
+    type();
+    EXPECT_EQ(save(), change.refusal);
     ASSERT_EQ(other.Status(), 0);
-    EXPECT_EQ(stored(), (Table{{"别处改过", "10"}, {"", "20"}}));
+    EXPECT_EQ(Sql(change.stored), change.changed);
     EXPECT_EQ(Audit(), QStringList());
+}
+
+constexpr const char* NoteChangedElsewhere = "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！";
+
+/// The clerk saves the note, then changes a line's quantity, which the writer outside changes too.
+void ExpectNoteNotWrittenOver(const OutsideChange& change)
+{
+    ClerkWithNote clerk;
+    clerk.ExpectSaveSucceeds();
+    ExpectNoWriteOverAnOutsideWriter(clerk, change, [&clerk] { clerk.Enter(1, "数量", "15"); });
+}
+
+TEST_P(SharedDatabase, ASaveWaitsForAWriterOutsideTheProgramOfALineAndNeverWritesOverIt)
+{
+    ExpectNoteNotWrittenOver({"line", "FH-1", "SELECT XSFHDBZ,XSFHDQTY FROM XSFHDREC ORDER BY XSFHDNO",
+                              Table{{"别处改过", "10"}, {"", "20"}}, "UPDATE XSFHDREC SET XSFHDBZ=''",
+                              NoteChangedElsewhere});
+}
+
+TEST_P(SharedDatabase, ASaveWaitsForAWriterOutsideTheProgramOfAHeaderAndNeverWritesOverIt)
+{
+    ExpectNoteNotWrittenOver({"header", "FH-1", "SELECT XSFHDHDAT,XSFHDQTY FROM XSFHDHREC,XSFHDREC ORDER BY XSFHDNO",
+                              Table{{"2020-01-02", "10"}, {"2020-01-02", "20"}},
+                              "UPDATE XSFHDHREC SET XSFHDHDAT='2024-05-06'", NoteChangedElsewhere});
+}
+
+TEST_P(SharedDatabase, ASaveOfABasicRecordWaitsForAWriterOutsideTheProgramAndNeverWritesOverIt)
+{
+    SeedBasicData();
+    Clerk clerk;
+    clerk.Open("FRMHWBM");
+    ASSERT_EQ(clerk.Text("Text(0)"), "A1");
+    ExpectNoWriteOverAnOutsideWriter(
+        clerk,
+        {"goods", "A1", "SELECT HWBMMC,HWBMDW FROM HWBMREC WHERE HWBMCODE='A1'", Table{{"别处改过", "个"}},
+         "UPDATE HWBMREC SET HWBMMC='螺栓'", "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！"},
+        [&clerk] { clerk.Fill("Text(2)", "箱"); });
 }
 
 TEST_P(SharedDatabase, FourProcessesSaveTheSameGoodsAtOnce)

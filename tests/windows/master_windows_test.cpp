@@ -204,6 +204,45 @@ TEST_P(EachMasterWindow, RefusesBadInputAndTheDeletionOfARecordInUse)
     EXPECT_EQ(Listed(), AsListed(before));
 }
 
+TEST_P(EachMasterWindow, AClickOnTheRowShownKeepsWhatWasTypedUnlessTheRecordMovedOn)
+{
+    SeedBasicData();
+    clerk.Open(window.tag);
+    clerk.ClickCell(clerk.List(), 2);
+    const QStringList typed = FillBoxes("改");
+    clerk.Click(clerk.Control<QCheckBox>("Check(0)"));
+    const QStringList shown = Shown();
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(Shown(), shown) << "nobody has changed the stored record";
+    clerk.Press("保存");
+    EXPECT_EQ(clerk.Messages(), "");
+    EXPECT_EQ(std::ranges::count(Stored(), shown), 1);
+
+    // Once it has moved on, the click shows it as it is stored.
+    const QString stored = window.stored;
+    const QString table = stored.section(" FROM ", 1).section(' ', 0, 0);
+    const QString flag = stored.section(" FROM ", 0, 0).split(',').back();
+    Sql(QString("UPDATE %1 SET %2=0").arg(table, flag));
+    clerk.Fill(window.boxes.back(), "又改");
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(Shown(), QStringList(typed) << "0");
+    clerk.Press("保存");
+    EXPECT_EQ(clerk.Messages(), "");
+    EXPECT_EQ(std::ranges::count(Stored(), QStringList(typed) << "0"), 1);
+
+    // One deleted elsewhere leaves the list, and the record of the row that takes its place is shown.
+    const Table before = Stored();
+    Sql(QString("DELETE FROM %1 WHERE %2=?").arg(table, stored.section(',', 0, 0).section(' ', 1)), {typed.front()});
+    clerk.Fill(window.boxes.back(), "再改");
+    clerk.ClickCell(clerk.List(), 2);
+    const Table left = Stored();
+    EXPECT_EQ(left.size(), before.size() - 1);
+    EXPECT_EQ(Listed(), AsListed(left));
+    const int row = std::min(2, clerk.List().LastRow());
+    EXPECT_EQ(clerk.List().Row(), row);
+    EXPECT_EQ(Shown(), left.at(row - 1));
+}
+
 TEST_P(EachMasterWindow, NeitherSavesOverNorDeletesWhatAnotherWorkstationSavedSinceItShowedIt)
 {
     constexpr const char* ChangedElsewhere = "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！";

@@ -113,6 +113,51 @@ TEST_P(EveryDocumentOnTwoWorkstations, AClickOnTheNotesRowShowsALineThatAnotherW
     EXPECT_THAT(Audit(), IsEmpty());
 }
 
+TEST_P(EveryDocumentOnTwoWorkstations, AClickOnTheNotesRowKeepsWhatWasTypedAndTheSaveStoresIt)
+{
+    clerk.StoreDocument("D1", {FirstLine, SecondLine});
+    clerk.StoreDocument("D2", {FirstLine});
+    clerk.ClickCell(clerk.List(), 1);
+    clerk.Fill("Text(0)", "D0"); // still the first in the list
+    if (window.HasCombo())
+        clerk.Fill("Combo(0)", window.combo.items.last());
+    clerk.Enter(2, "备注", "这里改的");
+    const auto screen = [this] { return std::pair(clerk.Fields(), Clerk::Rows(clerk.Lines())); };
+    const auto typed = screen();
+    clerk.ClickCell(clerk.List(), 1);
+    EXPECT_EQ(screen(), typed);
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_EQ(screen(), typed);
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
+TEST_P(EveryDocumentOnTwoWorkstations, AfterARefusalAClickShowsTheStoredNoteAndTheNextSaveWorks)
+{
+    clerk.StoreDocument("D1", {FirstLine, SecondLine});
+    Sql(QString("UPDATE %1 SET %2HDAT='2020-01-02'").arg(Headers(), window.table));
+    const QString remark = clerk.Cell(1, "备注");
+    clerk.Enter(1, "备注", "这里改的");
+    EXPECT_EQ(clerk.Save(), ChangedElsewhere);
+    EXPECT_EQ(clerk.Cell(1, "备注"), "这里改的");
+    clerk.ClickCell(clerk.List(), 1);
+    EXPECT_EQ(clerk.Fields().at(1), "2020-01-02");
+    EXPECT_EQ(clerk.Cell(1, "备注"), remark);
+    clerk.Enter(1, "备注", "这里改的");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_EQ(clerk.Cell(1, "备注"), "这里改的");
+    EXPECT_EQ(clerk.Fields().at(1), "2020-01-02");
+
+    // A note deleted elsewhere leaves the list at the click.
+    Call(Headers() + "_DELETE", {Sql(QString("SELECT %1HNO FROM %2").arg(window.table, Headers()))[0][0].toDouble()});
+    clerk.ClickCell(clerk.List(), 1);
+    EXPECT_EQ(clerk.List().LastRow(), 0);
+    EXPECT_EQ(clerk.Fields().front(), "");
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), clerk.Case().LineGrid({}));
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
 /// What each workstation does to one note in the cases that the program once got wrong.
 struct StaleCase {
     const char* tag;

@@ -5,9 +5,10 @@
 //   hold              takes the writers' lock, says so, and keeps it.
 //   change NUMBER     begins a transaction, changes the remark of the first line of that delivery note in it, says so,
 //                     and commits a second later.
-//   outside NUMBER [hold]
-//                     the same as a writer outside the program, which takes no writers' turn; with `hold` it commits
-//                     only when it is sent another line.
+//   outside WHAT KEY [hold]
+//                     a writer outside the program, which takes no writers' turn. It changes, as `change` does, the
+//                     first line of delivery note KEY, with WHAT "line"; that note's date, with "header"; or the name of
+//                     the goods of code KEY, with "goods". With `hold` it commits only when it is sent another line.
 // Each waits for a line of input before it starts, and `hold` for another before it ends.
 
 #include "db/transaction.h"
@@ -115,15 +116,19 @@ void ChangeAfterAWhile(const QString& number)
 }
 
 /// Through a connection of its own, as any other program would write.
-void ChangeOutside(const QString& number, bool hold)
+void ChangeOutside(const QString& what, const QString& key, bool hold)
 {
+    const QString statement = what == "line"     ? ChangeFirstLine
+                              : what == "header" ? "UPDATE XSFHDHREC SET XSFHDHDAT='2020-01-02' WHERE XSFHDHDOCNO=?"
+                              : what == "goods"  ? "UPDATE HWBMREC SET HWBMMC='别处改过' WHERE HWBMCODE=?"
+                                                 : throw std::invalid_argument("nothing to change: " + what.toStdString());
     const Settings settings = Settings::Read();
     QSqlDatabase database = QSqlDatabase::addDatabase(settings.MeansEmbedded() ? "QSQLITE" : "QODBC", "outside");
     database.setDatabaseName(settings.MeansEmbedded() ? settings.EmbeddedPath() : settings.ConnectionString());
     QSqlQuery change(database);
-    if (!database.open() || !database.transaction() || !change.prepare(ChangeFirstLine))
+    if (!database.open() || !database.transaction() || !change.prepare(statement))
         throw std::runtime_error(database.lastError().text().toStdString());
-    change.addBindValue(number);
+    change.addBindValue(key);
     if (!change.exec())
         throw std::runtime_error(change.lastError().text().toStdString());
     Say("changing");
@@ -162,7 +167,7 @@ int main(int argc, char** argv)
         else if (arguments.value(1) == "change")
             ChangeAfterAWhile(arguments.value(2));
         else if (arguments.value(1) == "outside")
-            ChangeOutside(arguments.value(2), arguments.value(3) == "hold");
+            ChangeOutside(arguments.value(2), arguments.value(3), arguments.value(4) == "hold");
         else
             Save(arguments.value(2), arguments.value(3).toInt());
         return EXIT_SUCCESS;
