@@ -1,8 +1,6 @@
 #include "documents/document_header.h"
 
 #include "base/app_error.h"
-#include "db/transaction.h"
-#include "session/session.h"
 
 namespace tamvo {
 
@@ -25,20 +23,9 @@ LineCollection& DocumentHeader::ReloadLines()
 
 void DocumentHeader::Save()
 {
-    LineCollection& lines = Lines();
-    if (lines.Count() == 0)
+    if (Lines().Count() == 0)
         throw AppError("单据无明细行，不能存盘！");
-
-    auto putBack = qScopeGuard(lines.RememberStored());
-    Transaction transaction(*JxcDb::gConn);
-    if (!IsNew())
-        RefuseChangesElsewhere();
-    Write();
-    lines.Save(*this);
-    transaction.Commit();
-    putBack.dismiss();
-    SetId(Stored);
-    TakeStored(InputsAsStored());
+    Record::Save();
 }
 
 /// Lines that are not loaded yet are read as the database holds them.

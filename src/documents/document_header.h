@@ -22,9 +22,7 @@ public:
     /// Reads the lines again, giving up those that were added or changed and not saved.
     LineCollection& ReloadLines();
 
-    /// Writes the header and every line in one transaction. If that fails, what was new is new again. A stored
-    /// document is saved only while the database holds it as it was last read or written: another workstation's
-    /// save in between would otherwise be undone without a word, or mixed with this one.
+    /// Writes the header and every line in one transaction. If that fails, what was new is new again.
     void Save() override;
 
     /// Deletes the document with its lines: with `mMxDel` other than 0 inside the caller's transaction, otherwise in
@@ -41,6 +39,8 @@ public:
 protected:
     virtual std::unique_ptr<LineCollection> CreateLines() const = 0;
     void ReadOutputs(FieldReader& outputs) override { outputs >> mStamp; }
+    void WriteOwned() override { Lines().Save(*this); }
+    Undo RememberOwned() override { return Lines().RememberStored(); }
     const char* ChangedElsewhere() const override
     {
         return "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！";

@@ -25,7 +25,7 @@ void LineCollection::Fillbydb(DocumentHeader& header)
     };
     auto adoptWhatWasLoaded = qScopeGuard(adopt);
     mVersions.clear();
-    // After a failed save a new header still holds an identity, which may since have gone to another document.
+    // A new header has no lines in the database.
     if (header.IsNew()) {
         ClearAll();
     } else {

@@ -44,13 +44,17 @@ Values Record::InputsAsStored() const
 
 void Record::Save()
 {
-    auto forgetIdentity = qScopeGuard(Remember(mNo));
+    auto putBack = qScopeGuard([identity = Remember(mNo), owned = RememberOwned()] {
+        identity();
+        owned();
+    });
     Transaction transaction(*gConn);
     if (!IsNew())
         RefuseChangesElsewhere();
     Write();
+    WriteOwned();
     transaction.Commit();
-    forgetIdentity.dismiss();
+    putBack.dismiss();
     mId = Stored;
     TakeStored(InputsAsStored());
 }

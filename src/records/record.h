@@ -55,9 +55,9 @@ public:
     /// Once the record knows all that its inputs need: what it holds is what is stored.
     void TakeLoaded();
 
-    /// Inserts or updates the row, in a transaction of its own. A stored record is saved, and deleted, only while the
-    /// database holds it as it was last read or written: another workstation's save in between would otherwise be
-    /// undone without a word.
+    /// Inserts or updates the row, and what the record owns, in a transaction of its own; if that fails, the record is
+    /// as it was. A stored record is saved, and deleted, only while the database holds it as it was last read or
+    /// written: another workstation's save in between would otherwise be undone without a word.
     virtual void Save();
     /// Deletes the row, in a transaction of its own.
     virtual void Del();
@@ -94,6 +94,10 @@ protected:
     virtual Values LoadedInputs() const { return Inputs(); }
     /// Takes the outputs of the insert that come before the identity.
     virtual void ReadOutputs(FieldReader& /*outputs*/) {}
+    /// For `Save`: writes what the record owns, after the record, inside its transaction; and remembers what that
+    /// changes in the record, for a save that is rolled back.
+    virtual void WriteOwned() {}
+    virtual Undo RememberOwned() { return Remember(); }
     /// What a listed record keeps of what is stored: by default a copy. One whose lists are long and whose window
     /// reads it again before it shows it may leave it to its fields with `LeaveStoredInFields`, as a copy would hold
     /// every row twice.
