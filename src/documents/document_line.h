@@ -43,7 +43,7 @@ protected:
     Values FixedInputs() const override { return {Header().No()}; }
     void ReadOutputs(FieldReader& outputs) override { outputs >> mStamp; }
     /// The collection takes what a loaded line's row held once the line knows its header.
-    void TakeListed() override {}
+    bool ListsWithoutACopy() const override { return true; }
 
     /// For `LoadHeader`: the header that the line's row names.
     template <class HeaderClass>

@@ -21,8 +21,8 @@ public:
 
 protected:
     virtual QString LookupQuery() const = 0;
-    /// A master window lists every record.
-    void TakeListed() override { LeaveStoredInFields(); }
+    /// A master window lists every record, and reads the one that it shows again if it has moved on.
+    bool ListsWithoutACopy() const override { return true; }
 
     QString mLabel;
     int mIsStop = 0;

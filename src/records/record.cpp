@@ -19,7 +19,10 @@ void Record::BatchLet(const Values& Properties)
 void Record::BatchLetListed(const Values& Properties)
 {
     Take(Properties);
-    TakeListed();
+    if (ListsWithoutACopy())
+        mStoredInFields = true;
+    else
+        TakeLoaded();
 }
 
 void Record::Take(const Values& Properties)

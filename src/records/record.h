@@ -50,7 +50,7 @@ public:
     /// Takes a loaded row, without validation: the record's own fields, then its identity. What it holds is what is
     /// stored.
     void BatchLet(const Values& Properties);
-    /// The same for a row of a list, as `TakeListed` says.
+    /// The same for a row of a list, which keeps a copy of what is stored unless `ListsWithoutACopy`.
     void BatchLetListed(const Values& Properties);
     /// Once the record knows all that its inputs need: what it holds is what is stored.
     void TakeLoaded();
@@ -98,14 +98,10 @@ protected:
     /// changes in the record, for a save that is rolled back.
     virtual void WriteOwned() {}
     virtual Undo RememberOwned() { return Remember(); }
-    /// What a listed record keeps of what is stored: by default a copy. One whose lists are long and whose window
-    /// reads it again before it shows it may leave it to its fields with `LeaveStoredInFields`, as a copy would hold
-    /// every row twice.
-    virtual void TakeListed() { TakeLoaded(); }
-    /// Until the record is first compared, or `TakeLoaded` is called, its fields hold what is stored. A record changed
-    /// before that cannot undo another workstation's save: it then differs from what is stored, and is refused, or
-    /// holds the same.
-    void LeaveStoredInFields() { mStoredInFields = true; }
+    /// Whether a listed record leaves what is stored in its fields, as a copy of a long list would hold every row
+    /// twice, until it is first compared or `TakeLoaded` is called. One changed before that cannot undo another
+    /// workstation's save: it then differs from what is stored, and is refused, or holds the same.
+    virtual bool ListsWithoutACopy() const { return false; }
     /// The one way in which the record learns what the database holds of it.
     virtual void TakeStored(std::optional<Values> stored)
     {
@@ -143,7 +139,7 @@ private:
     double mNo = 0;
     std::optional<Values> mStored;
     bool mStale = false;          ///< a save found the record changed elsewhere
-    bool mStoredInFields = false; ///< listed, and not yet compared
+    bool mStoredInFields = false; ///< listed without a copy, and not yet compared
 };
 
 /// The refusal of a delete whose record another workstation has deleted already. Its window takes the row away.

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -172,6 +173,29 @@ TEST_P(MasterRecords, AFailedCommitChangesNothingAndCanBeTriedAgain)
     EXPECT_EQ(&goods["4"], washer.get());
     EXPECT_EQ(washer->HwbmId(), 1);
     EXPECT_EQ(Sql("SELECT HWBMCODE FROM HWBMREC WHERE HWBMNO=?", {washer->HwBmNo()}), Table{{"C1"}});
+}
+
+/// A listed record keeps no copy of what is stored until it is first compared, so one changed before that takes its
+/// own fields for what was read. That never writes over another workstation's save: the record then differs from
+/// what is stored and is refused, or holds what is stored already.
+TEST_P(MasterRecords, AListedRecordChangedBeforeItIsComparedWritesOverNoChangeElsewhere)
+{
+    const auto goodsA1 = [] { return Sql("SELECT HWBMMC,HWBMDW FROM HWBMREC WHERE HWBMCODE='A1'"); };
+    Hwbms goods;
+    goods.Fillbydb();
+    Sql("UPDATE HWBMREC SET HWBMDW='箱' WHERE HWBMCODE='A1'");
+    goods.Item(1).SetHwBmMc("长螺栓");
+    for (const auto& write : std::vector<std::function<void()>>{[&] { goods.Item(1).Save(); },
+                                                                [&] { goods.Remove(1); }})
+        EXPECT_EQ(Refusal(write), "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！");
+    EXPECT_EQ(goodsA1(), (Table{{"螺栓", "箱"}}));
+
+    goods.Fillbydb();
+    Sql("UPDATE HWBMREC SET HWBMMC='长螺栓' WHERE HWBMCODE='A1'");
+    goods.Item(1).SetHwBmMc("长螺栓");
+    goods.Item(1).SetHwBmDw("箱");
+    goods.Item(1).Save();
+    EXPECT_EQ(goodsA1(), (Table{{"长螺栓", "箱"}}));
 }
 
 } // namespace
