@@ -149,8 +149,23 @@ TEST_P(EveryDocumentOnTwoWorkstations, AfterARefusalAClickShowsTheStoredNoteAndT
     EXPECT_EQ(clerk.Cell(1, "备注"), "这里改的");
     EXPECT_EQ(clerk.Fields().at(1), "2020-01-02");
 
-    // A note deleted elsewhere leaves the list at the click.
-    Call(Headers() + "_DELETE", {Sql(QString("SELECT %1HNO FROM %2").arg(window.table, Headers()))[0][0].toDouble()});
+    // A note deleted elsewhere leaves the list at a click, and at a delete, which says so.
+    const auto deleteElsewhere = [this](const QString& number) {
+        Call(Headers() + "_DELETE",
+             {Sql(QString("SELECT %1HNO FROM %2 WHERE %1HDOCNO=?").arg(window.table, Headers()), {number})[0][0]
+                  .toDouble()});
+    };
+    clerk.StoreDocument("D2", {FirstLine, SecondLine});
+    clerk.StoreDocument("D3", {FirstLine});
+    deleteElsewhere("D3");
+    EXPECT_EQ(clerk.DeleteLine(1), "该单据已被其他工作站删除！");
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1", "D2"));
+    EXPECT_EQ(clerk.Fields().front(), "D2");
+    deleteElsewhere("D2");
+    EXPECT_EQ(clerk.DeleteDocument(), "该单据已被其他工作站删除！");
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1"));
+    EXPECT_EQ(clerk.Fields().front(), "D1");
+    deleteElsewhere("D1");
     clerk.ClickCell(clerk.List(), 1);
     EXPECT_EQ(clerk.List().LastRow(), 0);
     EXPECT_EQ(clerk.Fields().front(), "");
