@@ -11,7 +11,8 @@ constexpr const char* UnreadableDate = "无法识别单据日期：";
 } // namespace
 
 DocumentForm::DocumentForm(DocumentWindow<DocumentHeader> window)
-    : ListForm(window.name, window.caption, window.layout.clientArea, Widened<RecordSource<ListedRecord>>(window.source)),
+    : ListForm(window.name, window.caption, window.layout.clientArea,
+               Widened<RecordSource<ListedRecord>>(window.source)),
       mWindow(std::move(window))
 {
     PlaceList(1, mWindow.layout.list, mWindow.listFormat);

@@ -66,8 +66,7 @@ double KcPdd::BookQuantity(double warehouse, double balance) const
         if (!known)
             continue;
         const Values& stored = *known;
-        if (stored.at(StoredWarehouseAt).Number() != warehouse ||
-            stored.at(StoredGoodsAt).Number() != mGoods.No())
+        if (stored.at(StoredWarehouseAt).Number() != warehouse || stored.at(StoredGoodsAt).Number() != mGoods.No())
             continue;
         const double book = stored.at(StoredBook).Number();
         return each.get() == this ? book : RoundToSixDecimals(balance - stored.at(StoredCounted).Number() + book);

@@ -185,8 +185,8 @@ TEST_P(MasterRecords, AListedRecordChangedBeforeItIsComparedWritesOverNoChangeEl
     goods.Fillbydb();
     Sql("UPDATE HWBMREC SET HWBMDW='箱' WHERE HWBMCODE='A1'");
     goods.Item(1).SetHwBmMc("长螺栓");
-    for (const auto& write : std::vector<std::function<void()>>{[&] { goods.Item(1).Save(); },
-                                                                [&] { goods.Remove(1); }})
+    for (const auto& write :
+         std::vector<std::function<void()>>{[&] { goods.Item(1).Save(); }, [&] { goods.Remove(1); }})
         EXPECT_EQ(Refusal(write), "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！");
     EXPECT_EQ(goodsA1(), (Table{{"螺栓", "箱"}}));
 

@@ -178,12 +178,12 @@ TEST_P(SharedDatabase, ASaveWaitsForAnotherWorkstationsTransactionBeforeItReadsT
 
 /// What a writer outside the program changes, and how the test sees it.
 struct OutsideChange {
-    const char* what;       ///< as the other workstation names it
-    const char* key;        ///< the note's number or the goods' code
-    const char* stored;     ///< the query of what it changes
-    Table changed;          ///< what that query gives after the change
-    const char* putBack;    ///< a statement that changes it once more, so that the window's copy is old again
-    const char* refusal;    ///< a save's refusal of what was changed elsewhere
+    const char* what;    ///< as the other workstation names it
+    const char* key;     ///< the note's number or the goods' code
+    const char* stored;  ///< the query of what it changes
+    Table changed;       ///< what that query gives after the change
+    const char* putBack; ///< a statement that changes it once more, so that the window's copy is old again
+    const char* refusal; ///< a save's refusal of what was changed elsewhere
 };
 
 /// While the writer holds its transaction open, a save is refused as busy; once it has committed, as changed. Either
@@ -251,11 +251,11 @@ TEST_P(SharedDatabase, ASaveOfABasicRecordWaitsForAWriterOutsideTheProgramAndNev
     Clerk clerk;
     clerk.Open("FRMHWBM");
     ASSERT_EQ(clerk.Text("Text(0)"), "A1");
-    ExpectNoWriteOverAnOutsideWriter(
-        clerk,
-        {"goods", "A1", "SELECT HWBMMC,HWBMDW FROM HWBMREC WHERE HWBMCODE='A1'", Table{{"别处改过", "个"}},
-         "UPDATE HWBMREC SET HWBMMC='螺栓'", "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！"},
-        [&clerk] { clerk.Fill("Text(2)", "箱"); });
+    ExpectNoWriteOverAnOutsideWriter(clerk,
+                                     {"goods", "A1", "SELECT HWBMMC,HWBMDW FROM HWBMREC WHERE HWBMCODE='A1'",
+                                      Table{{"别处改过", "个"}}, "UPDATE HWBMREC SET HWBMMC='螺栓'",
+                                      "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！"},
+                                     [&clerk] { clerk.Fill("Text(2)", "箱"); });
 }
 
 TEST_P(SharedDatabase, FourProcessesSaveTheSameGoodsAtOnce)

@@ -7,8 +7,8 @@
 //                     and commits a second later.
 //   outside WHAT KEY [hold]
 //                     a writer outside the program, which takes no writers' turn. It changes, as `change` does, the
-//                     first line of delivery note KEY, with WHAT "line"; that note's date, with "header"; or the name of
-//                     the goods of code KEY, with "goods". With `hold` it commits only when it is sent another line.
+//                     first line of delivery note KEY, with WHAT "line"; that note's date, with "header"; or the name
+//                     of the goods of code KEY, with "goods". With `hold` it commits only when it is sent another line.
 // Each waits for a line of input before it starts, and `hold` for another before it ends.
 
 #include "db/transaction.h"
@@ -120,8 +120,9 @@ void ChangeOutside(const QString& what, const QString& key, bool hold)
 {
     const QString statement = what == "line"     ? ChangeFirstLine
                               : what == "header" ? "UPDATE XSFHDHREC SET XSFHDHDAT='2020-01-02' WHERE XSFHDHDOCNO=?"
-                              : what == "goods"  ? "UPDATE HWBMREC SET HWBMMC='别处改过' WHERE HWBMCODE=?"
-                                                 : throw std::invalid_argument("nothing to change: " + what.toStdString());
+                              : what == "goods"
+                                  ? "UPDATE HWBMREC SET HWBMMC='别处改过' WHERE HWBMCODE=?"
+                                  : throw std::invalid_argument("nothing to change: " + what.toStdString());
     const Settings settings = Settings::Read();
     QSqlDatabase database = QSqlDatabase::addDatabase(settings.MeansEmbedded() ? "QSQLITE" : "QODBC", "outside");
     database.setDatabaseName(settings.MeansEmbedded() ? settings.EmbeddedPath() : settings.ConnectionString());
