@@ -49,15 +49,21 @@ public:
     }
 
     // With the committed snapshot that the script turns on, a reader sees the last committed rows without waiting; an
-    // update lock makes this one wait for a writer, as long as for the turn.
+    // update lock makes this one wait for a writer, as long as for the turn. The wait is the session's own setting,
+    // which this is the only statement to change: it is set back to the endless wait with which every session begins,
+    // whether the lock is had or not. Only a wait that ran out (1222) is busy; any other error goes on as it came.
     QString LockRows(const Table& table, const Column& column, qint64 value) const override
     {
         return QString("SET LOCK_TIMEOUT %4;\n"
                        "BEGIN TRY\n"
                        "    DECLARE @rows int = (SELECT COUNT(*) FROM %1 WITH (UPDLOCK, HOLDLOCK) WHERE %2 = %3);\n"
+                       "    SET LOCK_TIMEOUT -1;\n"
                        "END TRY\n"
                        "BEGIN CATCH\n"
-                       "    THROW 50000, N'%5', 1;\n"
+                       "    SET LOCK_TIMEOUT -1;\n"
+                       "    IF ERROR_NUMBER() = 1222\n"
+                       "        THROW 50000, N'%5', 1;\n"
+                       "    THROW;\n"
                        "END CATCH")
             .arg(table.name, column.name, QString::number(value), QString::number(SecondsToWaitForTurn * 1000),
                  BusyRefusal);
