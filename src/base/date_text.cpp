@@ -34,7 +34,7 @@ QDate ReadDate(const QString& text)
 
 QString TypedDateText(const QString& text)
 {
-    return TrimBlanks(WithoutFormatCharacters(text));
+    return TrimBlanks(text);
 }
 
 QDate ReadTypedDate(const QString& text)

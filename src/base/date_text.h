@@ -14,7 +14,7 @@ QString DateToText(QDate date);
 /// all eight digits together, and perhaps a time of day after it. Anything else gives an invalid date.
 QDate ReadDate(const QString& text);
 
-/// What a typed date says: its text without the blanks around it (`IsBlank`), and without the invisible format
+/// What a typed date says (`TrimBlanks`): its text without the blanks around it, and without the invisible format
 /// characters, such as a zero-width space or a direction mark, that a pasted date may bring anywhere in it.
 QString TypedDateText(const QString& text);
 

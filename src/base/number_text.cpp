@@ -96,7 +96,7 @@ double ReadDigits(const QString& digits, int base)
 std::optional<double> ReadLeniently(QString text)
 {
     static const QRegularExpression hexOrOctal("^&(?:[Hh]([0-9A-Fa-f]+)|[Oo]([0-7]+))");
-    text.removeIf([](QChar each) { return IsBlank(each.unicode()); });
+    text.removeIf([](QChar each) { return each.isSpace(); });
     const auto match = hexOrOctal.match(text);
     if (!match.hasMatch())
         return ReadDecimal(text);
@@ -108,7 +108,7 @@ std::optional<double> ReadLeniently(QString text)
 std::optional<double> ReadNumber(const QString& text, NumberSyntax syntax)
 {
     // The format characters go wherever they stand, and the blanks around the figure with them.
-    const QString figure = AsciiFigures(TrimBlanks(WithoutFormatCharacters(text)));
+    const QString figure = AsciiFigures(TrimBlanks(text));
     if (figure.isEmpty())
         return 0;
     const std::optional<double> number = syntax == NumberSyntax::Decimal ? ReadDecimal(figure) : ReadLeniently(figure);

@@ -6,8 +6,8 @@
 
 namespace tamvo {
 
-/// How a cell is read as a number. Either way the blanks around it (`IsBlank`) and the invisible format characters
-/// anywhere in it count for nothing, and the first other character that does not belong to the number ends it, a comma
+/// How a cell is read as a number. Either way the blanks around it and the invisible format characters anywhere in it
+/// count for nothing (`TrimBlanks`), and the first other character that does not belong to the number ends it, a comma
 /// too. The full-width digits, point, minus and plus that an input method types in its full-width mode are the same
 /// figure to the clerk, and read as their ASCII forms.
 enum class NumberSyntax {

@@ -4,22 +4,16 @@
 
 namespace tamvo {
 
-/// Whether a character is blank around a figure or a date: a space of any width (the ideographic space of a full-width
-/// input method and the no-break spaces that a pasted text brings among them), a tab or a line break, or one of the
-/// invisible format characters, such as a zero-width space or a direction mark.
-bool IsBlank(char32_t character);
-
-/// Removes the `IsBlank` characters at either end, for a figure or a date. Those inside the text are part of it.
+/// What a typed figure or date says: the text without the invisible format characters, such as a zero-width space or
+/// a direction mark, that a pasted text may bring anywhere in it, and without the blanks at either end. A blank is a
+/// space of any width (the ideographic space of a full-width input method and the no-break spaces that a pasted text
+/// brings among them), a tab or a line break: `QChar::isSpace`. Blanks inside the text are part of it.
 QString TrimBlanks(const QString& text);
 
 /// Removes the spaces at either end, for a code, a name or any other text, which the database stores as it is, so that
 /// a stored text that ends in another blank, such as an ideographic space, still reads as itself. Those inside are
 /// part of it.
 QString Trim(const QString& text);
-
-/// The text without the invisible format characters, such as a zero-width space or a direction mark, that a pasted
-/// text may bring anywhere in it.
-QString WithoutFormatCharacters(const QString& text);
 
 /// Returns the text as it is, or raises `message` when it holds nothing but spaces.
 QString Required(const QString& text, const char* message);
