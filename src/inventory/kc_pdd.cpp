@@ -2,16 +2,10 @@
 
 #include "base/number_text.h"
 #include "records/validation.h"
-#include "schema/procedures.h"
 #include "session/session.h"
-
-#include <map>
 
 namespace tamvo {
 namespace {
-
-// The database refuses the same, so that no path stores a balance that no line explains.
-constexpr const char* SecondCount = schema::SecondCountRefusal;
 
 // Where a line's inputs hold its place, its book figures and its counted quantity.
 constexpr std::size_t StoredWarehouseAt = 0;
@@ -157,16 +151,6 @@ void KcPdds::Send()
     }
     for (KcPdd* line : added)
         line->Save();
-}
-
-void KcPddh::Save()
-{
-    std::map<double, int> goods;
-    for (const auto& each : KcPdds()) {
-        if (++goods[static_cast<const KcPdd&>(*each).KcPdd_HwBmno()] > 1)
-            throw AppError(SecondCount);
-    }
-    WarehouseHeader::Save();
 }
 
 int KcPddh::Requery(const QString& docno, double no)

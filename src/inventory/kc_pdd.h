@@ -76,9 +76,6 @@ public:
     void SetKcPddh_HwCkMc(const QString& name) { ChooseWarehouse(name); }
     int Requery(const QString& docno, double no = 0) override;
 
-    /// Refuses a note that would end with two lines of the same goods, before anything is written.
-    void Save() override;
-
 private:
     Calls CallTexts() const override;
 };

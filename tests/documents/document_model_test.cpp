@@ -686,8 +686,8 @@ TEST_P(DocumentClasses, ACountNoteHoldsEachGoodsOnceAsItEndsAndItsStoredLinesCan
     };
     const auto before = stored();
 
-    // An edit takes goods that another line still holds. The save refuses a note that would end with both, before
-    // anything is written, and so it does a new note.
+    // An edit takes goods that another line still holds. The save refuses a note that would end with both, and
+    // stores nothing, and so it does a new note.
     second.SetKcPdd_HwBmCode(firstGoods);
     EXPECT_EQ(second.Hwbm().HwBmCode(), firstGoods);
     EXPECT_EQ(Refusal([&] { note.Save(); }), SecondCount);
