@@ -97,8 +97,10 @@ void Record::RefuseChangesElsewhere(Writing writing)
 
 void Record::Write()
 {
+    // The inputs as the record takes them as stored. A figure that a writer outside the program stored may lie exactly
+    // halfway between two fifteen-digit decimals, where the embedded database's rounding may take the other one.
     Values inputs = IsNew() ? FixedInputs() : Values{mNo};
-    std::ranges::move(Inputs(), std::back_inserter(inputs));
+    std::ranges::move(InputsAsStored(), std::back_inserter(inputs));
     gCmd->Prepare(IsNew() ? CallTexts().insert : CallTexts().update, inputs);
     gCmd->Execute();
     if (IsNew()) {

@@ -7,6 +7,7 @@
 #include "inventory/kc_pdd.h"
 #include "sales/xs_fhd.h"
 #include "sales/xs_sod.h"
+#include "schema/dialect.h"
 #include "support/checks.h"
 #include "support/test_database.h"
 
@@ -235,6 +236,44 @@ TEST_P(AwkwardFiguresOnOneWorkstation, AreSavedAgainAndAgainWithoutARefusal)
     const auto reread = given.empty();
     reread->Requery({}, note->No());
     EXPECT_EQ(Shown(*note), Shown(*reread));
+}
+
+/// Figures from 10^8 up that lie exactly halfway between two fifteen-digit decimals, whose fifteenth digit, the sixth
+/// decimal, is the even one to the program and may be the other to the database. Only a writer outside the program
+/// stores such a figure.
+class HalfwayFigures : public OnBothDatabases {
+protected:
+    HalfwayFigures() { SeedBasicData(); }
+};
+ON_BOTH_DATABASES(HalfwayFigures);
+
+TEST_P(HalfwayFigures, ThatAWriterOutsideTheProgramStoredAreSentAsTheLineTakesThemAsStored)
+{
+    const auto order = std::make_shared<XsSodh>();
+    order->SetXsSodhDocno("SO-1");
+    order->SetXsSodhDat("2024-05-06");
+    order->SetXsSodh_KhCode("K1");
+    auto& line = NewLine<XsSod>(*order);
+    line.SetXsSod_HwBmCode("A1");
+    line.SetXsSodQty(1);
+    line.SetXsSodPrice(1);
+    order->Save();
+    constexpr double halfway = 100000000.0390625;
+    Sql("UPDATE XSSODREC SET XSSODPRICE=?,XSSODAMT=?", {halfway, halfway});
+    if (GetParam() == Engine::Embedded) {
+        EXPECT_NE(Sql("SELECT " + JxcDb::gConn->Dialect().Rounded("?"), {halfway}),
+                  Table{{NumberToText(RoundToSixDecimals(halfway))}})
+            << "the figure must meet the embedded database's other rounding";
+    }
+
+    const auto again = std::make_shared<XsSodh>();
+    again->Requery({}, order->No());
+    auto& stored = static_cast<XsSod&>(again->Lines().Item(1));
+    stored.SetXsSodBz("改"); // an edit that leaves the figures as they were read
+    for (int save = 1; save <= 2; ++save)
+        EXPECT_EQ(Refusal([&] { again->Save(); }), "") << "save " << save;
+    EXPECT_EQ(Sql("SELECT XSSODPRICE,XSSODAMT FROM XSSODREC"),
+              (Table{{NumberToText(stored.XsSodPrice()), NumberToText(stored.XsSodAmt())}}));
 }
 
 } // namespace
