@@ -135,7 +135,7 @@ QString NumberToText(double number)
 
 double RoundToSixDecimals(double number)
 {
-    // d.dddddddddddddde±x: fifteen digits and the power of ten of the first
+    // d.dddddddddddddde±x: the nearest fifteen digits, the even ones at a tie, and the power of ten of the first
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(number),
                                             std::chars_format::scientific, 14);

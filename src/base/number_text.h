@@ -24,7 +24,9 @@ std::optional<double> ReadNumber(const QString& text, NumberSyntax syntax);
 QString NumberToText(double number);
 
 /// The number as its 15 significant digits read, rounded half away from zero to six decimals: the figure that the
-/// database stores and books for a quantity, a price or an amount.
+/// database stores and books for a quantity, a price or an amount. The fifteen digits are the nearest ones, and a
+/// double exactly halfway between two takes the even one; there the embedded database's own reading may differ
+/// (`Dialect::Rounded`).
 double RoundToSixDecimals(double number);
 
 /// Returns the number, or refuses one that has overflowed.

@@ -33,8 +33,11 @@ public:
 
     /// The number, rounded to six decimals.
     virtual QString Exact(const QString& number) const { return "CAST(" + number + " AS decimal(24, 6))"; }
-    /// A double, read as its fifteen significant digits show it, rounded half away from zero to six decimals. The
-    /// program rounds the same way, so a line never shows another figure than the one that it booked.
+    /// A double, read as its fifteen significant digits show it, rounded half away from zero to six decimals, as
+    /// `RoundToSixDecimals` rounds it, so that a line never shows another figure than the one that it booked. The two
+    /// part only at a double exactly halfway between two fifteen-digit decimals, whose digits are the even ones to the
+    /// program and either to SQLite's printf: from 10^8 up, where the fifteenth digit is the sixth decimal, the figure
+    /// then differs by a millionth. The architecture notes tell why no figure of the program's comes to harm there.
     virtual QString Rounded(const QString& number) const { return "round(CAST(" + number + " AS numeric), 6)"; }
     virtual QString Today() const = 0;
     virtual QString TimeOfDay() const = 0;

@@ -7,7 +7,8 @@ class SqliteDialect : public Dialect {
 public:
     QString Parameter(const Column& input) const override { return "NEW." + input.name; }
     QString Exact(const QString& number) const override { return "ROUND(" + number + ", 6)"; }
-    // ROUND alone reads sixteen digits, one more than a double holds for sure.
+    // ROUND alone reads sixteen digits, one more than a double holds for sure. At a double exactly halfway between two
+    // fifteen-digit decimals printf may take either, where the program takes the even one (`Dialect::Rounded`).
     QString Rounded(const QString& number) const override
     {
         return "ROUND(CAST(printf('%.15g', " + number + ") AS REAL), 6)";

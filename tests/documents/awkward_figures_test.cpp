@@ -240,7 +240,7 @@ TEST_P(AwkwardFiguresOnOneWorkstation, AreSavedAgainAndAgainWithoutARefusal)
 
 /// Figures from 10^8 up that lie exactly halfway between two fifteen-digit decimals, whose fifteenth digit, the sixth
 /// decimal, is the even one to the program and may be the other to the database. Only a writer outside the program
-/// stores such a figure.
+/// stores such a figure, or a price on a count line, which makes the database work out such a book amount.
 class HalfwayFigures : public OnBothDatabases {
 protected:
     HalfwayFigures() { SeedBasicData(); }
@@ -274,6 +274,36 @@ TEST_P(HalfwayFigures, ThatAWriterOutsideTheProgramStoredAreSentAsTheLineTakesTh
         EXPECT_EQ(Refusal([&] { again->Save(); }), "") << "save " << save;
     EXPECT_EQ(Sql("SELECT XSSODPRICE,XSSODAMT FROM XSSODREC"),
               (Table{{NumberToText(stored.XsSodPrice()), NumberToText(stored.XsSodAmt())}}));
+}
+
+TEST_P(HalfwayFigures, ACountLinesBookAmountIsTakenAsTheDatabaseWorksItOut)
+{
+    Sql("INSERT INTO HWKCREC (HWKC_HWCKNO,HWKC_HWBMNO,HWKCLQTY,HWKCQTY) VALUES (1,1,0.5,0.5),(1,2,0.5,0.5)");
+    const auto note = std::make_shared<KcPddh>();
+    note->SetKcPddhDocno("PD-1");
+    note->SetKcPddhDat("2024-05-06");
+    note->SetKcPddh_HwCkMc("原料库");
+    auto& line = NewLine<KcPdd>(*note);
+    line.SetKcPdd_HwBmCode("A1");
+    line.SetKcPddQty2(3);
+    line.SetKcPdd_HwPdrcMc("盘点误差");
+    note->Save();
+    constexpr double price = 200000000.078125; // times the balance of 0.5, halfway
+    Sql("UPDATE KCPDDREC SET KCPDDPRICE=?", {price});
+
+    const auto again = std::make_shared<KcPddh>();
+    again->Requery({}, note->No());
+    auto& stored = static_cast<KcPdd&>(again->Lines().Item(1));
+    stored.SetKcPdd_HwBmCode("A2");
+    EXPECT_EQ(Refusal([&] { again->Save(); }), "");
+    if (GetParam() == Engine::Embedded) {
+        EXPECT_NE(Sql("SELECT KCPDDAMT1 FROM KCPDDREC"), Table{{NumberToText(RoundToSixDecimals(0.5 * price))}})
+            << "the book amount must meet the embedded database's other rounding";
+    }
+    EXPECT_EQ(Refusal([&] { again->Save(); }), "") << "nothing changed";
+    stored.SetKcPddQty2(4);
+    for (int save = 1; save <= 2; ++save)
+        EXPECT_EQ(Refusal([&] { again->Save(); }), "") << "save " << save << " of another count";
 }
 
 } // namespace
