@@ -311,17 +311,32 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
             .arg(reached.driver, at, reached.database, reached.login, passwordLine)
             .toUtf8();
     };
-    // A database made without the script, one of a later release, and a login to which nobody has granted a right.
+    // A database made without the script, and a login to which nobody has granted a right.
     const QString bare = reached.database + "_bare";
-    const QString later = reached.database + "_later";
     const QString clerk = reached.login + "_clerk";
     Psql("postgres", "postgres",
          {"-c", QString("CREATE DATABASE %1 OWNER %2").arg(bare, reached.login), "-c",
-          QString("CREATE DATABASE %1 OWNER %2").arg(later, reached.login), "-c",
           QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(clerk, reached.password)});
-    RunServerScript(reached.login, later);
-    Psql("postgres", later,
-         {"-c", QString("CREATE OR REPLACE VIEW SCHEMAVERSION AS SELECT %1 AS VERSION").arg(schema::Version + 1)});
+    // Databases that the script set up and that were changed since: one of a later release, one that lost a table, two
+    // whose version cannot be read, and one where a superuser took the right to run any function from all.
+    const auto spoilt = [&](const QString& suffix, const QStringList& statements) {
+        const QString database = reached.database + suffix;
+        Psql("postgres", "postgres", {"-c", QString("CREATE DATABASE %1 OWNER %2").arg(database, reached.login)});
+        RunServerScript(reached.login, database);
+        QStringList arguments;
+        for (const QString& statement : statements)
+            arguments << "-c" << statement;
+        Psql("postgres", database, arguments);
+        return database;
+    };
+    const QString owner = "SET ROLE " + reached.login;
+    const QString view = "CREATE OR REPLACE VIEW SCHEMAVERSION AS SELECT %1 AS VERSION";
+    const QString later = spoilt("_later", {owner, view.arg(schema::Version + 1)});
+    const QString partial = spoilt("_partial", {owner, "DROP TABLE KCBFDREC"});
+    const QString empty = spoilt("_empty", {owner, view.arg(schema::Version) + " WHERE FALSE"});
+    const QString worded = spoilt("_worded", {owner, "DROP VIEW SCHEMAVERSION", view.arg("'two'")});
+    const QString revoked = spoilt("_revoked", {"REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA public FROM PUBLIC"});
+    const QString script = "请以该数据库所有者的身份运行本程序 database 文件夹中的 postgresql.sql";
     // The program never falls back to the embedded database, nor does it overwrite its file.
     const QByteArray damaged = "not a database\n";
     QFileInfo(home.EmbeddedPath()).dir().mkpath(".");
@@ -356,6 +371,18 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
          QString("登录“%1”在数据库“%2”中没有 CGPODHREC 的 DELETE 权限："
                  "请数据库的所有者授予它本系统各表和存储过程的权限！")
              .arg(clerk, reached.database)},
+        {"a database without one of its tables", elsewhere(partial, reached.login),
+         QString("数据库“%1”中缺少本系统的 KCBFDREC：%2，它保留所有数据！").arg(partial, script)},
+        {"a version that is no row", elsewhere(empty, reached.login),
+         QString("数据库“%1”中的视图 SCHEMAVERSION 读不出本系统的版本：请以该数据库所有者的身份删除这个视图，"
+                 "再运行本程序 database 文件夹中的 postgresql.sql，它保留所有数据！")
+             .arg(empty)},
+        {"a version that is no number", elsewhere(worded, reached.login),
+         QString("数据库“%1”中的视图 SCHEMAVERSION 读不出本系统的版本：").arg(worded)},
+        {"functions that a superuser took from all", elsewhere(revoked, reached.login),
+         QString("登录“%1”在数据库“%2”中没有 citext_eq(citext, citext) 的 EXECUTE 权限："
+                 "请服务器的超级用户授予它本系统所用的扩展函数的权限！")
+             .arg(reached.login, revoked)},
     };
     for (const auto& [what, settings, cause] : starts) {
         SCOPED_TRACE(what);
