@@ -4,6 +4,8 @@
 #include "schema/dialect.h"
 #include "schema/version.h"
 
+#include <QElapsedTimer>
+
 #include <optional>
 
 namespace tamvo {
@@ -84,9 +86,24 @@ void Check(Connection& connection, const QString& database, const QString& login
 } // namespace
 
 std::unique_ptr<Connection> OpenServerDatabase(const QString& connectionString, const QString& database,
-                                               const QString& login)
+                                               const QString& login, const QString& server)
 {
-    auto connection = std::make_unique<Connection>(Connection::Kind::Odbc, connectionString);
+    QElapsedTimer connecting;
+    connecting.start();
+    std::unique_ptr<Connection> connection;
+    try {
+        connection = std::make_unique<Connection>(Connection::Kind::Odbc, connectionString);
+    } catch (const AppError& failure) {
+        // Only a server that never answered keeps the driver waiting so long. Its words for that are its client
+        // library's, in the language of the computer, so the time tells it.
+        if (connecting.hasExpired(SecondsToConnect * 1000LL))
+            throw AppError(QString("数据库“%1”的服务器 %2 在 %3 秒内没有应答：请检查设置中的服务器及其端口，"
+                                   "并确认那里的数据库服务器正在运行！（%4）")
+                               .arg(database, server)
+                               .arg(SecondsToConnect)
+                               .arg(QString::fromUtf8(failure.what())));
+        throw;
+    }
     Check(*connection, database, login);
     return connection;
 }

@@ -12,10 +12,12 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QIODevice>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 #include <QWidget>
 #include <QtGlobal>
 #include <gmock/gmock.h>
@@ -336,6 +338,10 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
     const QString empty = spoilt("_empty", {owner, view.arg(schema::Version) + " WHERE FALSE"});
     const QString worded = spoilt("_worded", {owner, "DROP VIEW SCHEMAVERSION", view.arg("'two'")});
     const QString revoked = spoilt("_revoked", {"REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA public FROM PUBLIC"});
+    // A port that takes the connection and never answers: the system queues it for a listener that accepts nothing.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString silentAddress = "127.0.0.1," + QString::number(silent.serverPort());
     const QString script = "请以该数据库所有者的身份运行本程序 database 文件夹中的 postgresql.sql";
     // The program never falls back to the embedded database, nor does it overwrite its file.
     const QByteArray damaged = "not a database\n";
@@ -383,6 +389,8 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
          QString("登录“%1”在数据库“%2”中没有 citext_eq(citext, citext) 的 EXECUTE 权限："
                  "请服务器的超级用户授予它本系统所用的扩展函数的权限！")
              .arg(reached.login, revoked)},
+        {"a server that never answers", onServer(silentAddress, password),
+         QString("数据库“%1”的服务器 %2 在 15 秒内没有应答：").arg(reached.database, silentAddress)},
     };
     for (const auto& [what, settings, cause] : starts) {
         SCOPED_TRACE(what);
