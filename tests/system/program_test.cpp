@@ -419,5 +419,33 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
     EXPECT_EQ(program.ErrorLines(), QStringList());
 }
 
+TEST_F(Program, LeavesTheServersWordsOnStandardErrorWhenTheServerCannotRunAStatement)
+{
+    const TestDatabase server(Engine::PostgreSql);
+    const Settings reached = Settings::Read();
+    home.WriteSettings(
+        QString("[database]\ndriver=%1\nserver=127.0.0.1,%2\ndatabase=%3\nlogin=%4\npassword=%5\n")
+            .arg(reached.driver, qEnvironmentVariable("PGPORT"), reached.database, reached.login, reached.password)
+            .toUtf8());
+    Child program = desktop.StartProgram(Child::Errors::Read);
+    OpenByMenu(Warehouses);
+    // The start has checked the rights, so one is taken away while the program runs.
+    Psql("postgres", reached.database, {"-c", "REVOKE INSERT ON HWCKREC FROM " + reached.login});
+    desktop.Type("Main");
+    desktop.Keys({"alt+s"});
+    desktop.AwaitFocus("Tamvo"); // 程序内部错误，操作未完成。
+    desktop.Keys({"Return"});
+    desktop.Close(Warehouses.title);
+    desktop.Close(MainTitle);
+    EXPECT_EQ(program.Status(), 0);
+
+    std::vector<std::string> errors;
+    for (const QString& line : program.ErrorLines())
+        errors.push_back(line.toStdString());
+    EXPECT_THAT(errors,
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("tamvo.fault: "),
+                                                    testing::HasSubstr("permission denied for table hwckrec"))));
+}
+
 } // namespace
 } // namespace tamvo::test
