@@ -10,6 +10,7 @@
 //                     only when it is sent another line.
 // Each waits for a line of input before it starts, and `hold` for another before it ends.
 
+#include "db/connection.h"
 #include "db/transaction.h"
 #include "sales/xs_fhd.h"
 #include "session/session.h"
@@ -117,6 +118,11 @@ void ChangeAfterAWhile(const QString& number)
 /// Through a connection of its own, as any other program would write.
 void ChangeOutside(const QString& number, bool hold)
 {
+    // Declared first, so that it runs once the connection is closed.
+    const auto forget = qScopeGuard([] {
+        QSqlDatabase::removeDatabase("outside");
+        RemoveTheDriversLog();
+    });
     const Settings settings = Settings::Read();
     QSqlDatabase database = QSqlDatabase::addDatabase(settings.MeansEmbedded() ? "QSQLITE" : "QODBC", "outside");
     database.setDatabaseName(settings.MeansEmbedded() ? settings.EmbeddedPath() : settings.ConnectionString());
