@@ -30,6 +30,8 @@ const QVariant& Whole(const QVariant& value)
     return value;
 }
 
+} // namespace
+
 /// PostgreSQL's driver takes its logging outside a connection from its own entry in the system's list of drivers, under
 /// its own name whatever the connection string calls it, and the connection string cannot turn it off. Debian's entry
 /// turns it on, so closing a connection writes a line to psqlodbc_<program>_<account><process>.log in /tmp, readable
@@ -51,8 +53,6 @@ void RemoveTheDriversLog()
     }
 #endif
 }
-
-} // namespace
 
 Connection::Connection(Kind kind, const QString& source)
     : mDatabase(QSqlDatabase::addDatabase(kind == Kind::Odbc ? "QODBC" : "QSQLITE", QUuid::createUuid().toString()))

@@ -73,4 +73,9 @@ private:
     Watch mWatch;
 };
 
+/// Removes the log that PostgreSQL's driver writes for this process in the temporary folder whenever a connection to a
+/// server closes. A connection removes it by itself; whatever connects past a `Connection` calls this once it is
+/// closed.
+void RemoveTheDriversLog();
+
 } // namespace tamvo

@@ -4,8 +4,27 @@
 #include "schema/dialect.h"
 #include "schema/version.h"
 
+#include <QElapsedTimer>
+
+#include <optional>
+
 namespace tamvo {
 namespace {
+
+/// The version that the script records, as its view gives it: one row of one whole number. Anything else was not made
+/// by the script, and running the script again would not replace it.
+std::optional<int> RecordedVersion(Connection& connection)
+{
+    Rows rows = connection.Execute(QString("SELECT * FROM %1").arg(schema::VersionView));
+    if (rows.Eof() || rows.Fields().size() != 1 || rows.Field(0).IsNull())
+        return std::nullopt;
+    bool whole = false;
+    const int version = rows.Field(0).Text().toInt(&whole);
+    rows.MoveNext();
+    if (!whole || !rows.Eof())
+        return std::nullopt;
+    return version;
+}
 
 /// A database that the script has not set up opens as well as any other, and every query would fail later; a login
 /// without its rights would fail at its first query or save.
@@ -18,10 +37,17 @@ void Check(Connection& connection, const QString& database, const QString& login
     const QString script = dialect.ScriptFile();
     // First, since a login that may not use the schema finds none of the tables in it.
     if (!layout.at(2).IsNull()) {
-        const QStringList lacking = layout.at(2).Text().split(' ');
+        const QString lacking = layout.at(2).Text();
+        const QString item = lacking.section(' ', 0, -2);
+        const QString right = lacking.section(' ', -1);
+        // The owner of the database may give none of them.
+        if (dialect.ExtensionFunctions().contains(item))
+            throw AppError(QString("登录“%1”在数据库“%2”中没有 %3 的 %4 权限："
+                                   "请服务器的超级用户授予它本系统所用的扩展函数的权限！")
+                               .arg(login, database, item, right));
         throw AppError(QString("登录“%1”在数据库“%2”中没有 %3 的 %4 权限："
                                "请数据库的所有者授予它本系统各表和存储过程的权限！")
-                           .arg(login, database, lacking.front(), lacking.back()));
+                           .arg(login, database, item, right));
     }
     if (!versioned && !hasTables)
         throw AppError(QString("数据库“%1”中没有本系统的表："
@@ -32,29 +58,52 @@ void Check(Connection& connection, const QString& database, const QString& login
                                "请以该数据库所有者的身份运行本程序 database 文件夹中的 %2，它保留所有数据！")
                            .arg(database, script));
 
-    const int version =
-        connection.Execute(QString("SELECT VERSION FROM %1").arg(schema::VersionView)).Field(0).Integer();
-    if (version > schema::Version)
+    const std::optional<int> version = RecordedVersion(connection);
+    if (!version)
+        throw AppError(QString("数据库“%1”中的视图 %2 读不出本系统的版本：请以该数据库所有者的身份删除这个视图，"
+                               "再运行本程序 database 文件夹中的 %3，它保留所有数据！")
+                           .arg(database, schema::VersionView, script));
+    if (*version > schema::Version)
         throw AppError(QString("数据库“%1”中的表是第 %2 版，来自较新版本的程序，本程序只能使用第 %3 版："
                                "请升级本程序！")
                            .arg(database)
-                           .arg(version)
+                           .arg(*version)
                            .arg(schema::Version));
-    if (version < schema::Version)
+    if (*version < schema::Version)
         throw AppError(QString("数据库“%1”中的表是第 %2 版，本程序需要第 %3 版："
                                "请以该数据库所有者的身份运行本程序 database 文件夹中的 %4，它保留所有数据！")
                            .arg(database)
-                           .arg(version)
+                           .arg(*version)
                            .arg(schema::Version)
                            .arg(script));
+    // Last, since the tables of another release may well differ from this one's.
+    if (!layout.at(3).IsNull())
+        throw AppError(QString("数据库“%1”中缺少本系统的 %2："
+                               "请以该数据库所有者的身份运行本程序 database 文件夹中的 %3，它保留所有数据！")
+                           .arg(database, layout.at(3).Text(), script));
 }
 
 } // namespace
 
 std::unique_ptr<Connection> OpenServerDatabase(const QString& connectionString, const QString& database,
-                                               const QString& login)
+                                               const QString& login, const QString& server)
 {
-    auto connection = std::make_unique<Connection>(Connection::Kind::Odbc, connectionString);
+    QElapsedTimer connecting;
+    connecting.start();
+    std::unique_ptr<Connection> connection;
+    try {
+        connection = std::make_unique<Connection>(Connection::Kind::Odbc, connectionString);
+    } catch (const AppError& failure) {
+        // Only a server that never answered keeps the driver waiting so long. Its words for that are its client
+        // library's, in the language of the computer, so the time tells it.
+        if (connecting.hasExpired(SecondsToConnect * 1000LL))
+            throw AppError(QString("数据库“%1”的服务器 %2 在 %3 秒内没有应答：请检查设置中的服务器及其端口，"
+                                   "并确认那里的数据库服务器正在运行！（%4）")
+                               .arg(database, server)
+                               .arg(SecondsToConnect)
+                               .arg(QString::fromUtf8(failure.what())));
+        throw;
+    }
     Check(*connection, database, login);
     return connection;
 }

@@ -25,13 +25,18 @@ QString Dialect::LayoutCheck() const
     }
     for (const Procedure& procedure : Procedures())
         needs << QString("('%1', 'EXECUTE')").arg(procedure.name);
+    for (const QString& function : ExtensionFunctions())
+        needs << QString("('%1', 'EXECUTE')").arg(function);
     if (!Schema().isEmpty())
         needs << QString("('%1', 'USAGE')").arg(Schema());
     const auto flag = [](const QString& condition) { return "CASE WHEN " + condition + " THEN 1 ELSE 0 END"; };
-    return QString("SELECT %1, %2, (SELECT MIN(CONCAT(ITEM, ' ', NEEDED)) FROM (VALUES\n    %3) AS NEEDS (ITEM, NEEDED)"
-                   "\nWHERE %4)")
-        .arg(flag(Exists(VersionView)), flag(Exists(Tables().front().name)), needs.join(",\n    "),
-             Lacks("ITEM", "NEEDED"));
+    const auto first = [](const QString& condition, const QString& item) {
+        return "MIN(CASE WHEN " + condition + " THEN " + item + " END)";
+    };
+    return QString("SELECT %1, %2,\n    %3,\n    %4\nFROM (VALUES\n    %5) AS NEEDS (ITEM, NEEDED)")
+        .arg(flag(Exists(VersionView)), flag(Exists(Tables().front().name)),
+             first(Lacks("ITEM", "NEEDED"), "CONCAT(ITEM, ' ', NEEDED)"), first(Missing("ITEM", "NEEDED"), "ITEM"),
+             needs.join(",\n    "));
 }
 
 QStringList Dialect::TableAndIndexes(const Table& table) const

@@ -16,9 +16,13 @@ public:
     /// On a server, the file that the build writes for it, which sets up a database.
     virtual QString ScriptFile() const { return {}; }
     /// On a server, a query of one row that a start runs first: 1 where the database records a version, else 0; 1
-    /// where it holds the first table, else 0; and the first of the tables, the procedures, the version and the schema
-    /// that the login may not use as the program does, with the right that it lacks, such as "HWBMREC INSERT", or NULL.
+    /// where it holds the first table, else 0; the first of the tables, the procedures, the extension's functions, the
+    /// version and the schema that the login may not use as the program does, with the right that it lacks, such as
+    /// "HWBMREC INSERT", or NULL; and the first of them that the database lacks, or NULL.
     QString LayoutCheck() const;
+    /// On a server, the functions of an extension of the database that the procedures and queries call, as the
+    /// catalogue writes them, such as "f(integer, text)". They belong to whoever installed the extension, a superuser.
+    virtual QStringList ExtensionFunctions() const { return {}; }
 
     /// The value of an input inside a procedure.
     virtual QString Parameter(const Column& input) const = 0;
@@ -90,10 +94,13 @@ protected:
     /// On a server, the statement that makes `VersionView`.
     virtual QStringList RecordVersion() const { return {}; }
 
-    /// For the layout check on a server: the condition that the object of that name exists; the condition that the
-    /// login lacks the right on an object, both given as the text of an expression; and the rights that the program
-    /// needs on each table. Queries read every table, and by default the procedures write with their owner's rights.
+    /// For the layout check on a server: the condition that the table or view of that name exists; the conditions
+    /// that the object that needs a right is missing and that the login lacks that right on it, which is NULL where
+    /// the object is missing, both with the name and the right given as the text of an expression; and the rights
+    /// that the program needs on each table. Queries read every table, and by default the procedures write with their
+    /// owner's rights.
     virtual QString Exists(const QString& /*name*/) const { return {}; }
+    virtual QString Missing(const QString& /*name*/, const QString& /*right*/) const { return {}; }
     virtual QString Lacks(const QString& /*name*/, const QString& /*right*/) const { return {}; }
     virtual QStringList TableRights() const { return {"SELECT"}; }
     /// The schema that the script fills, where the login needs a right of its own to find anything in it; empty where

@@ -100,15 +100,29 @@ protected:
         return {QString("CREATE OR REPLACE VIEW %1 AS SELECT %2 AS VERSION;").arg(VersionView).arg(Version)};
     }
 
+    // Comparing and matching the citext columns, with a text parameter in a LIKE.
+    QStringList ExtensionFunctions() const override
+    {
+        return {"citext_eq(citext, citext)", "texticlike(citext, text)"};
+    }
+
     // A role reads the catalogue whatever its rights, but finds nothing in a schema that it may not use.
     QString Exists(const QString& name) const override { return QString("to_regclass('%1') IS NOT NULL").arg(name); }
 
+    QString Missing(const QString& name, const QString& right) const override
+    {
+        return QString("CASE %2 WHEN 'EXECUTE' THEN %3 IS NULL\n"
+                       "    WHEN 'USAGE' THEN to_regnamespace(%1) IS NULL\n"
+                       "    ELSE to_regclass(%1) IS NULL END")
+            .arg(name, right, Function(name));
+    }
+
     QString Lacks(const QString& name, const QString& right) const override
     {
-        return QString("NOT CASE %2 WHEN 'EXECUTE' THEN has_function_privilege(to_regproc(%1), 'EXECUTE')\n"
+        return QString("NOT CASE %2 WHEN 'EXECUTE' THEN has_function_privilege(%3, 'EXECUTE')\n"
                        "    WHEN 'USAGE' THEN has_schema_privilege(to_regnamespace(%1), 'USAGE')\n"
                        "    ELSE has_table_privilege(to_regclass(%1), %2) END")
-            .arg(name, right);
+            .arg(name, right, Function(name));
     }
 
     // A function runs with the rights of the login that calls it.
@@ -150,6 +164,18 @@ private:
     }
 
     static QString Variable(const Column& column) { return "p_" + column.name; }
+
+    /// The function of that name, or of that name and arguments where they follow it, as an oid; NULL where there is
+    /// none that the login finds. Arguments are compared as the catalogue writes them: a type that is not found would
+    /// make to_regprocedure fail.
+    static QString Function(const QString& name)
+    {
+        return QString("CASE WHEN strpos(%1, '(') = 0 THEN CAST(to_regproc(%1) AS oid)\n"
+                       "        ELSE (SELECT MIN(oid) FROM pg_proc WHERE proname = split_part(%1, '(', 1)\n"
+                       "            AND pg_function_is_visible(oid)\n"
+                       "            AND proname || '(' || pg_get_function_identity_arguments(oid) || ')' = %1) END")
+            .arg(name);
+    }
 
     static QString Declaration(const Column& column)
     {

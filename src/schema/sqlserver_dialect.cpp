@@ -125,6 +125,10 @@ protected:
     // A login sees only the objects on which it holds some right. A procedure reaches the tables of its own owner with
     // the owner's rights, so the login needs only to read them (the default) and to run the procedures.
     QString Exists(const QString& name) const override { return QString("OBJECT_ID(N'%1') IS NOT NULL").arg(name); }
+    QString Missing(const QString& name, const QString& /*right*/) const override
+    {
+        return QString("OBJECT_ID(%1) IS NULL").arg(name);
+    }
 
     QString Lacks(const QString& name, const QString& right) const override
     {

@@ -1,6 +1,7 @@
 #include "session/settings.h"
 
 #include "base/app_error.h"
+#include "db/server_database.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -138,9 +139,11 @@ QString Settings::ConnectionString() const
                 throw AppError("服务器的端口应为 1 到 65535 之间的数字！");
             target += QString(" port=%1").arg(port);
         }
-        // This driver takes braces off a password and off pqopt only. CommLog=0 keeps each connection's own traffic
-        // out of its log. Without Protocol=7.4-1 it would wrap each statement in a savepoint, while the program only
-        // ever rolls back a whole transaction.
+        // Without a timeout the client would wait for ever on a host that takes the connection and never answers.
+        target += QString(" connect_timeout=%1").arg(SecondsToConnect);
+        // This driver takes braces off a password and off pqopt only, which it hands to its client library as they
+        // are. CommLog=0 keeps each connection's own traffic out of its log. Without Protocol=7.4-1 it would wrap each
+        // statement in a savepoint, while the program only ever rolls back a whole transaction.
         return QString("driver=%1;pqopt=%2;pwd=%3;CommLog=0;Protocol=7.4-1")
             .arg(Braced(driver), Braced(target), Braced(password));
     }

@@ -8,16 +8,28 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 namespace tamvo::JxcDb {
 namespace {
 
-/// The program keeps no log, but Qt's ODBC driver repeats each refusal of the server on standard error.
+/// Whether a message is one of the warnings with which Qt's ODBC driver repeats each failure of the server. They come
+/// in the driver's own category, or in Qt's default one and then begin with the name of one of the driver's classes,
+/// quoted or not. The program's own lines, which may quote the same failure, are in categories of their own.
+bool IsOdbcWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    static const QRegularExpression driversOwn(R"(^"?QODBC(Driver|Result)\b)");
+    const QLatin1StringView category(context.category);
+    return type == QtWarningMsg &&
+           (category == "qt.sql.odbc" || (category == "default" && driversOwn.match(text).hasMatch()));
+}
+
+/// The program keeps no log, and the failures that the driver repeats are the program's to report or refuse.
 void SilenceOdbcWarnings()
 {
     static const QtMessageHandler usual =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.contains("QODBC"))
+            if (!IsOdbcWarning(type, context, text))
                 usual(type, context, text);
         });
 }

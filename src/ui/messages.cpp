@@ -59,7 +59,8 @@ std::optional<QString> ErrorOf(const Handler& handler)
 
 void LogFault(const char* text)
 {
-    qCCritical(faults, "%s", text);
+    // On one line, as a search finds it; a driver's text may hold line breaks.
+    qCCritical(faults).noquote() << QString::fromUtf8(text).simplified();
 }
 
 void ShowMessage(QWidget* owner, const QString& text)

@@ -18,7 +18,7 @@ bool Confirm(QWidget* owner, const QString& question);
 /// What the operator is shown for an error that is no refusal but a slip in the program.
 inline constexpr const char* InternalFault = "程序内部错误，操作未完成。";
 
-/// Writes the own text of a slip in the program to standard error, in the logging category "tamvo.fault".
+/// Writes the own text of a slip in the program to standard error, on one line, in the logging category "tamvo.fault".
 void LogFault(const char* text);
 
 /// Runs an event handler and shows the text of the refusal that ends it, if any; for any other error it shows

@@ -446,6 +446,8 @@ TEST_F(OpeningAServerDatabase, ADatabaseWithoutTheTablesOrOfAnotherVersionIsRefu
          QString("”中的表是第 %1 版，来自较新版本的程序，本程序只能使用第 %2 版：请升级本程序！")
              .arg(schema::Version + 1)
              .arg(schema::Version)},
+        {"DROP TABLE KCBFDREC", "”中缺少本系统的 KCBFDREC：" + script + rerun},
+        {"DROP FUNCTION HWCKREC_DELETE", "”中缺少本系统的 HWCKREC_DELETE：" + script + rerun},
     };
     for (const auto& [change, message] : cases) {
         SCOPED_TRACE(change.toStdString());
@@ -454,6 +456,25 @@ TEST_F(OpeningAServerDatabase, ADatabaseWithoutTheTablesOrOfAnotherVersionIsRefu
         RunServerScript(own.login, own.database);
         EXPECT_EQ(Opening(), "");
         EXPECT_EQ(Sql("SELECT HWBMCODE, HWBMMC FROM HWBMREC ORDER BY HWBMNO"), stored);
+    }
+}
+
+TEST_F(OpeningAServerDatabase, AVersionThatCannotBeReadIsRefusedUntilTheViewIsMadeAgain)
+{
+    const QString refusal = "数据库“" + own.database +
+                            "”中的视图 SCHEMAVERSION 读不出本系统的版本：请以该数据库所有者的身份删除这个视图，"
+                            "再运行本程序 database 文件夹中的 postgresql.sql，它保留所有数据！";
+    const QString version = QString::number(schema::Version);
+    for (const QString& body :
+         {"SELECT " + version + " AS VERSION WHERE FALSE", QString("SELECT 'two' AS VERSION"),
+          QString("SELECT CAST(NULL AS integer) AS VERSION"), "SELECT " + version + ".5 AS VERSION",
+          "SELECT " + version + " AS VERSION UNION ALL SELECT " + version}) {
+        SCOPED_TRACE(body.toStdString());
+        AsOwner({"DROP VIEW SCHEMAVERSION", "CREATE VIEW SCHEMAVERSION AS " + body});
+        EXPECT_EQ(Opening(), refusal);
+        AsOwner({"DROP VIEW SCHEMAVERSION"});
+        RunServerScript(own.login, own.database);
+        EXPECT_EQ(Opening(), "");
     }
 }
 
@@ -486,11 +507,25 @@ TEST_F(OpeningAServerDatabase, ALoginIsRefusedUnlessItMayUseEveryTableAndProcedu
         EXPECT_EQ(Opening(own.database, clerk), message);
     }
 
+    // A superuser takes EXECUTE on every function from PUBLIC, and with it those of the citext extension, which the
+    // procedures and the stock query call. Those are the superuser's, so the owner cannot give them back, nor grant
+    // EXECUTE on all functions. A superuser grants what the schema holds to each login, the owner's too.
+    Psql("postgres", own.database, {"-c", "REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA public FROM PUBLIC"});
+    EXPECT_EQ(Opening(), QString("登录“%1”在数据库“%2”中没有 citext_eq(citext, citext) 的 EXECUTE 权限："
+                                 "请服务器的超级用户授予它本系统所用的扩展函数的权限！")
+                             .arg(own.login, own.database));
+    AsOwner({granted});
+    Psql("postgres", own.database,
+         {"-c", QString("GRANT USAGE ON SCHEMA public TO %1, %2").arg(own.login, clerk), "-c",
+          QString("GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO %1, %2").arg(own.login, clerk)});
+    EXPECT_EQ(Opening(), "");
+
     // The rights that the start asks for are enough for all that the program does, deleting empty stock rows too.
-    grant({granted});
     ASSERT_EQ(Opening(own.database, clerk), "");
     EXPECT_EQ(Sql("SELECT current_user"), Table{{clerk}});
     SeedBasicData();
+    EXPECT_EQ(Sql("SELECT HWBMMC FROM HWBMREC WHERE HWBMCODE LIKE ? ESCAPE '!' ORDER BY HWBMNO", {"a%"}),
+              (Table{{"螺栓"}, {"螺母"}}));
     Call("CGSHDHREC_INSERT", {1, "SH-1", "2024-03-01", 3});
     Call("CGSHDREC_INSERT", {1, 0, 1, 1, 2.5, 0, 0, ""});
     Call("CGSHDREC_DELETE", {1});

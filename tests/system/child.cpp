@@ -34,6 +34,7 @@ Child::Child(const QString& program, const QStringList& arguments, const QProces
     mProcess.start(program, arguments);
     if (!mProcess.waitForStarted(PatienceMs))
         throw AppError("Cannot start " + program);
+    mId = mProcess.processId();
 }
 
 Child::~Child()

@@ -29,12 +29,15 @@ public:
     QStringList ErrorLines();
 
     void Kill() { mProcess.kill(); }
+    /// The process's number, also after it ended.
+    qint64 Id() const { return mId; }
     /// Waits for the end. Returns the exit status, or `Signalled`.
     int Status();
     static constexpr int Signalled = -1;
 
 private:
     QProcess mProcess;
+    qint64 mId = 0;
 };
 
 } // namespace tamvo::test

@@ -12,10 +12,12 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QIODevice>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 #include <QWidget>
 #include <QtGlobal>
 #include <gmock/gmock.h>
@@ -311,17 +313,36 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
             .arg(reached.driver, at, reached.database, reached.login, passwordLine)
             .toUtf8();
     };
-    // A database made without the script, one of a later release, and a login to which nobody has granted a right.
+    // A database made without the script, and a login to which nobody has granted a right.
     const QString bare = reached.database + "_bare";
-    const QString later = reached.database + "_later";
     const QString clerk = reached.login + "_clerk";
     Psql("postgres", "postgres",
          {"-c", QString("CREATE DATABASE %1 OWNER %2").arg(bare, reached.login), "-c",
-          QString("CREATE DATABASE %1 OWNER %2").arg(later, reached.login), "-c",
           QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(clerk, reached.password)});
-    RunServerScript(reached.login, later);
-    Psql("postgres", later,
-         {"-c", QString("CREATE OR REPLACE VIEW SCHEMAVERSION AS SELECT %1 AS VERSION").arg(schema::Version + 1)});
+    // Databases that the script set up and that were changed since: one of a later release, one that lost a table, two
+    // whose version cannot be read, and one where a superuser took the right to run any function from all.
+    const auto spoilt = [&](const QString& suffix, const QStringList& statements) {
+        const QString database = reached.database + suffix;
+        Psql("postgres", "postgres", {"-c", QString("CREATE DATABASE %1 OWNER %2").arg(database, reached.login)});
+        RunServerScript(reached.login, database);
+        QStringList arguments;
+        for (const QString& statement : statements)
+            arguments << "-c" << statement;
+        Psql("postgres", database, arguments);
+        return database;
+    };
+    const QString owner = "SET ROLE " + reached.login;
+    const QString view = "CREATE OR REPLACE VIEW SCHEMAVERSION AS SELECT %1 AS VERSION";
+    const QString later = spoilt("_later", {owner, view.arg(schema::Version + 1)});
+    const QString partial = spoilt("_partial", {owner, "DROP TABLE KCBFDREC"});
+    const QString empty = spoilt("_empty", {owner, view.arg(schema::Version) + " WHERE FALSE"});
+    const QString worded = spoilt("_worded", {owner, "DROP VIEW SCHEMAVERSION", view.arg("'two'")});
+    const QString revoked = spoilt("_revoked", {"REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA public FROM PUBLIC"});
+    // A port that takes the connection and never answers: the system queues it for a listener that accepts nothing.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString silentAddress = "127.0.0.1," + QString::number(silent.serverPort());
+    const QString script = "请以该数据库所有者的身份运行本程序 database 文件夹中的 postgresql.sql";
     // The program never falls back to the embedded database, nor does it overwrite its file.
     const QByteArray damaged = "not a database\n";
     QFileInfo(home.EmbeddedPath()).dir().mkpath(".");
@@ -356,6 +377,20 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
          QString("登录“%1”在数据库“%2”中没有 CGPODHREC 的 DELETE 权限："
                  "请数据库的所有者授予它本系统各表和存储过程的权限！")
              .arg(clerk, reached.database)},
+        {"a database without one of its tables", elsewhere(partial, reached.login),
+         QString("数据库“%1”中缺少本系统的 KCBFDREC：%2，它保留所有数据！").arg(partial, script)},
+        {"a version that is no row", elsewhere(empty, reached.login),
+         QString("数据库“%1”中的视图 SCHEMAVERSION 读不出本系统的版本：请以该数据库所有者的身份删除这个视图，"
+                 "再运行本程序 database 文件夹中的 postgresql.sql，它保留所有数据！")
+             .arg(empty)},
+        {"a version that is no number", elsewhere(worded, reached.login),
+         QString("数据库“%1”中的视图 SCHEMAVERSION 读不出本系统的版本：").arg(worded)},
+        {"functions that a superuser took from all", elsewhere(revoked, reached.login),
+         QString("登录“%1”在数据库“%2”中没有 citext_eq(citext, citext) 的 EXECUTE 权限："
+                 "请服务器的超级用户授予它本系统所用的扩展函数的权限！")
+             .arg(reached.login, revoked)},
+        {"a server that never answers", onServer(silentAddress, password),
+         QString("数据库“%1”的服务器 %2 在 15 秒内没有应答：").arg(reached.database, silentAddress)},
     };
     for (const auto& [what, settings, cause] : starts) {
         SCOPED_TRACE(what);
@@ -382,6 +417,34 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
     desktop.Close(MainTitle);
     EXPECT_EQ(program.Status(), 0);
     EXPECT_EQ(program.ErrorLines(), QStringList());
+}
+
+TEST_F(Program, LeavesTheServersWordsOnStandardErrorWhenTheServerCannotRunAStatement)
+{
+    const TestDatabase server(Engine::PostgreSql);
+    const Settings reached = Settings::Read();
+    home.WriteSettings(
+        QString("[database]\ndriver=%1\nserver=127.0.0.1,%2\ndatabase=%3\nlogin=%4\npassword=%5\n")
+            .arg(reached.driver, qEnvironmentVariable("PGPORT"), reached.database, reached.login, reached.password)
+            .toUtf8());
+    Child program = desktop.StartProgram(Child::Errors::Read);
+    OpenByMenu(Warehouses);
+    // The start has checked the rights, so one is taken away while the program runs.
+    Psql("postgres", reached.database, {"-c", "REVOKE INSERT ON HWCKREC FROM " + reached.login});
+    desktop.Type("Main");
+    desktop.Keys({"alt+s"});
+    desktop.AwaitFocus("Tamvo"); // 程序内部错误，操作未完成。
+    desktop.Keys({"Return"});
+    desktop.Close(Warehouses.title);
+    desktop.Close(MainTitle);
+    EXPECT_EQ(program.Status(), 0);
+
+    std::vector<std::string> errors;
+    for (const QString& line : program.ErrorLines())
+        errors.push_back(line.toStdString());
+    EXPECT_THAT(errors,
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("tamvo.fault: "),
+                                                    testing::HasSubstr("permission denied for table hwckrec"))));
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "system/child.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QString>
 #include <QStringList>
@@ -58,6 +60,20 @@ struct Workstation : Child {
         EXPECT_EQ(ReadLine(), "ready");
     }
 };
+
+/// The files that a process that has ended left in the temporary folder, which bear its number.
+QStringList LeftInTemporaryFolder(const Child& process)
+{
+    const QRegularExpression number(QString(R"((?<!\d)%1(?!\d))").arg(process.Id()));
+    QStringList names;
+    for (const QString& folder : {QString("/tmp"), QDir::tempPath()}) {
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (name.contains(number))
+                names << folder + '/' + name;
+    }
+    names.removeDuplicates();
+    return names;
+}
 
 /// A clerk who has typed a delivery note of two lines and not yet saved it.
 class ClerkWithNote : public Clerk {
@@ -204,6 +220,7 @@ void ExpectNoWriteOverAnOutsideWriter(Clerk& clerk, const OutsideChange& change,
         EXPECT_EQ(save(), "数据库正被其他程序占用，请稍后再试！");
         other.WriteLine();
         ASSERT_EQ(other.Status(), 0);
+        EXPECT_EQ(LeftInTemporaryFolder(other), QStringList());
     }
     EXPECT_EQ(save(), change.refusal);
     EXPECT_EQ(Sql(change.stored), change.changed);

@@ -11,6 +11,7 @@
 //                     of the goods of code KEY, with "goods". With `hold` it commits only when it is sent another line.
 // Each waits for a line of input before it starts, and `hold` for another before it ends.
 
+#include "db/connection.h"
 #include "db/transaction.h"
 #include "sales/xs_fhd.h"
 #include "session/session.h"
@@ -123,6 +124,11 @@ void ChangeOutside(const QString& what, const QString& key, bool hold)
                               : what == "goods"
                                   ? "UPDATE HWBMREC SET HWBMMC='别处改过' WHERE HWBMCODE=?"
                                   : throw std::invalid_argument("nothing to change: " + what.toStdString());
+    // Declared first, so that it runs once the connection is closed.
+    const auto forget = qScopeGuard([] {
+        QSqlDatabase::removeDatabase("outside");
+        RemoveTheDriversLog();
+    });
     const Settings settings = Settings::Read();
     QSqlDatabase database = QSqlDatabase::addDatabase(settings.MeansEmbedded() ? "QSQLITE" : "QODBC", "outside");
     database.setDatabaseName(settings.MeansEmbedded() ? settings.EmbeddedPath() : settings.ConnectionString());
