@@ -87,6 +87,7 @@ void ListForm::SaveRecord()
     else
         mRecord->Save();
     refused.dismiss();
+    mSaveRefused = false;
     mNewRecord.reset();
     if (isNew) {
         mList->AddRow({ListCells(*mRecord), mRecord->Key()});
@@ -123,6 +124,7 @@ void ListForm::Deleting(const std::function<void()>& remove)
 {
     try {
         remove();
+        mSaveRefused = false;
     } catch (const DeletedElsewhereError&) {
         RemoveCurrent(0);
         throw;

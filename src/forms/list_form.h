@@ -54,7 +54,7 @@ private:
     Grid* mList = nullptr;
     ListedRecord* mRecord = nullptr;
     std::shared_ptr<Record> mNewRecord; ///< owns the current record until the collection does
-    bool mSaveRefused = false;          ///< since the current record was shown
+    bool mSaveRefused = false;          ///< since the current record was shown or last written
 };
 
 } // namespace tamvo

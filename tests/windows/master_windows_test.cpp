@@ -218,6 +218,17 @@ TEST_P(EachMasterWindow, AClickOnTheRowShownKeepsWhatWasTypedUnlessTheRecordMove
     EXPECT_EQ(clerk.Messages(), "");
     EXPECT_EQ(std::ranges::count(Stored(), shown), 1);
 
+    // A refused save lets the click show the record, until a save goes through.
+    clerk.Fill(window.boxes.front(), "  ");
+    clerk.Press("保存");
+    EXPECT_NE(clerk.Messages(), "");
+    clerk.Fill(window.boxes.front(), typed.front());
+    clerk.Press("保存");
+    EXPECT_EQ(clerk.Messages(), "");
+    clerk.Fill(window.boxes.back(), "后改");
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(clerk.Text(window.boxes.back()), "后改");
+
     // Once it has moved on, the click shows it as it is stored.
     const QString stored = window.stored;
     const QString table = stored.section(" FROM ", 1).section(' ', 0, 0);

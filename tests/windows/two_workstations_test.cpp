@@ -145,6 +145,9 @@ TEST_P(EveryDocumentOnTwoWorkstations, AfterARefusalAClickShowsTheStoredNoteAndT
     EXPECT_EQ(clerk.Cell(1, "备注"), remark);
     clerk.Enter(1, "备注", "这里改的");
     EXPECT_EQ(clerk.Save(), "");
+    clerk.Enter(1, "备注", "又改的");
+    clerk.ClickCell(clerk.List(), 1);
+    EXPECT_EQ(clerk.Cell(1, "备注"), "又改的") << "the save that went through ends the refusal";
     clerk.Reopen();
     EXPECT_EQ(clerk.Cell(1, "备注"), "这里改的");
     EXPECT_EQ(clerk.Fields().at(1), "2020-01-02");
