@@ -155,6 +155,16 @@ Values Connection::CallServer(const QString& callText, const schema::Procedure& 
     return outputs;
 }
 
+void Connection::Lock(const QString& statement)
+{
+    if (!mInTransaction)
+        throw std::logic_error("rows were to be locked outside a transaction");
+    if (mLocks.contains(statement))
+        return;
+    Execute(statement);
+    mLocks.insert(statement);
+}
+
 void Connection::Begin()
 {
     if (mInTransaction)
@@ -169,6 +179,7 @@ void Connection::Begin()
         Execute(Dialect().TakeTurn());
         giveUp.dismiss();
     }
+    mLocks.clear();
     mInTransaction = true;
 }
 

@@ -3,6 +3,7 @@
 #include "db/rows.h"
 
 #include <QSqlDatabase>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <functional>
@@ -38,6 +39,9 @@ public:
 
     /// Whether a transaction is open, which is always a writer's, holding the writers' turn.
     bool InTransaction() const { return mInTransaction; }
+    /// Inside a transaction, runs a statement that locks rows until the transaction ends, unless the transaction has
+    /// run it already.
+    void Lock(const QString& statement);
 
     /// What differs in the engine that the connection reaches.
     const schema::Dialect& Dialect() const;
@@ -70,6 +74,7 @@ private:
     QSqlDatabase mDatabase;
     std::unordered_map<QString, QSqlQuery> mPrepared;
     bool mInTransaction = false;
+    QSet<QString> mLocks; ///< that the transaction has run
     Watch mWatch;
 };
 

@@ -55,7 +55,7 @@ void LockInsideTransaction(const schema::Table& table, const schema::Column& by,
         return;
     const QString lock = JxcDb::gConn->Dialect().LockRows(table, by, static_cast<qint64>(no));
     if (!lock.isEmpty())
-        JxcDb::gConn->Execute(lock);
+        JxcDb::gConn->Lock(lock);
 }
 
 } // namespace
