@@ -21,6 +21,7 @@ constexpr std::array AllTargets{
     Target{"show1000_ms", Kind::Aim, 50},
     Target{"start_ms", Kind::Aim, 300},
     Target{"window_ratio_max", Kind::Goal, 1.5},
+    Target{"window_kept_kib", Kind::Goal, 2},
     Target{"stock_repeat_peak", Kind::Goal, 1.2},
     Target{"combo_ratio", Kind::Goal, 1.5},
     Target{"server_save_floor", Kind::Goal, 1.3},
