@@ -8,19 +8,8 @@
 namespace tamvo::bench {
 namespace {
 
-/// A goal is what the program is held to; an aim is what it strives for, and may miss for a while.
-enum class Kind { None, Goal, Aim };
-
-/// The most that a figure may come to.
-struct Target {
-    std::string_view name;
-    Kind kind;
-    double most;
-};
-
-/// Every figure that the benchmark reports, with its goal or aim. A new figure needs its line here, if only to say
-/// that it has none.
-constexpr std::array Targets{
+/// A new figure needs its line here, if only to say that it has none.
+constexpr std::array AllTargets{
     Target{"list_ratio", Kind::Goal, 2},
     Target{"stock_ratio", Kind::Goal, 1.5},
     Target{"save_growth", Kind::Goal, 1.5},
@@ -32,6 +21,7 @@ constexpr std::array Targets{
     Target{"show1000_ms", Kind::Aim, 50},
     Target{"start_ms", Kind::Aim, 300},
     Target{"window_ratio_max", Kind::Goal, 1.5},
+    Target{"window_kept_kib", Kind::Goal, 2},
     Target{"stock_repeat_peak", Kind::Goal, 1.2},
     Target{"combo_ratio", Kind::Goal, 1.5},
     Target{"server_save_floor", Kind::Goal, 1.3},
@@ -45,8 +35,8 @@ constexpr std::array Targets{
 /// The figure's target, or none for a name that the table lacks.
 const Target* TargetOf(std::string_view name)
 {
-    const auto* found = std::ranges::find(Targets, name, &Target::name);
-    return found == Targets.end() ? nullptr : found;
+    const auto* found = std::ranges::find(AllTargets, name, &Target::name);
+    return found == AllTargets.end() ? nullptr : found;
 }
 
 /// The figure as the report prints it, with two decimals.
@@ -81,6 +71,11 @@ std::string GoalText(const Target& target)
 }
 
 } // namespace
+
+std::span<const Target> Targets()
+{
+    return AllTargets;
+}
 
 bool Misses(std::string_view name, double value)
 {

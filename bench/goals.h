@@ -14,6 +14,19 @@ struct Figure {
     double value;
 };
 
+/// A goal is what the program is held to; an aim is what it strives for, and may miss for a while.
+enum class Kind { None, Goal, Aim };
+
+/// The most that a figure may come to.
+struct Target {
+    std::string_view name;
+    Kind kind;
+    double most;
+};
+
+/// Every figure that the benchmark reports, with its goal or aim, or neither.
+std::span<const Target> Targets();
+
 /// Whether a figure of this name misses its goal or its aim, judged by the figure as the report prints it. A figure
 /// that has neither misses nothing; one whose name the table of goals lacks misses, for nothing says what it should be.
 bool Misses(std::string_view name, double value);

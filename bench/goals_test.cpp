@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -12,80 +15,112 @@
 namespace tamvo::bench {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::ResultOf;
+using testing::StartsWith;
+using testing::Truly;
 
-TEST(Goals, AFigureMissesWhenItComesToMoreThanItsGoalAsPrinted)
+constexpr const char* Met = "Every goal and every aim is met.";
+
+std::vector<std::string> ReportOf(std::string_view name, double value)
 {
-    struct Case {
-        const char* name;
-        double value;
-        bool misses;
-    };
-    const std::vector<Case> cases{
-        {"stock_ratio", 1.5, false},    {"stock_ratio", 1.504, false}, // printed as 1.50
-        {"stock_ratio", 1.506, true},   {"list_ratio", 1.99, false},   {"list_ratio", 2.01, true},
-        {"peak_mib", 200.001, false},   {"peak_mib", 201, true},       {"save_ms", 10, false},
-        {"save_ms", 10.01, true},       {"start_ms", 76, false},       {"start_ms", 300.5, true},
-        {"list_ms", 1e9, false}, // no goal
-        {"server_save_ms", 1e9, false}, {"no_such_figure", 0, true},   {"server_bigsave_growth", 5.2, true},
-    };
-    for (const auto& [name, value, misses] : cases)
-        EXPECT_EQ(Misses(name, value), misses) << name << ' ' << value;
-}
-
-/// A run on a slower computer, which missed two aims, and some worse figures, each with the end of its line.
-struct Line {
-    Figure figure;
-    const char* ending;
-};
-const std::vector<Line> Lines{
-    {{"list_ratio", 1.31}, " 1.31  goal <= 2"},
-    {{"peak_mib", 154}, " 154.00  goal <= 200"},
-    {{"list_ms", 839}, " 839.00"},
-    {{"save_ms", 13.6}, " 13.60  aim <= 10  MISSES ITS AIM"},
-    {{"show1000_ms", 52}, " 52.00  aim <= 50  MISSES ITS AIM"},
-    {{"start_ms", 76}, " 76.00  aim <= 300"},
-    {{"stock_repeat_peak", 1}, " 1.00  goal <= 1.2"},
-    {{"server_save_floor", 1.06}, " 1.06  goal <= 1.3"},
-    {{"server_save_commits", 5.55}, " 5.55"},
-    {{"combo_ratio", 1.6}, " 1.60  goal <= 1.5  MISSES ITS GOAL"},
-    {{"made_up_ms", 1}, " 1.00  MISSES: NO GOAL STATED FOR IT"},
-};
-
-std::vector<std::string> ReportOf(const std::vector<Line>& lines)
-{
-    std::vector<Figure> figures(lines.size());
-    std::ranges::transform(lines, figures.begin(), &Line::figure);
+    const std::array figures{Figure{name, value}};
     return Report(figures);
 }
 
-std::pair<std::string, double> FirstTwoWords(const std::string& line)
+std::vector<std::string> Words(const std::string& line)
 {
-    std::istringstream words(line);
-    std::pair<std::string, double> first;
-    words >> first.first >> first.second;
-    return first;
+    std::istringstream text(line);
+    std::vector<std::string> words;
+    for (std::string word; text >> word;)
+        words.push_back(word);
+    return words;
 }
 
-TEST(Goals, TheReportSetsEachFigureBesideItsGoalAndMarksEachThatMisses)
+/// The figure as the report prints it.
+std::string Printed(double value)
 {
-    const std::vector<std::string> report = ReportOf(Lines);
-    ASSERT_EQ(report.size(), Lines.size() + 1);
-    for (std::size_t at = 0; at < Lines.size(); ++at) {
-        EXPECT_THAT(report[at], EndsWith(Lines[at].ending));
-        // The first two words stay the name and the figure.
-        const auto& [name, value] = Lines[at].figure;
-        EXPECT_EQ(FirstTwoWords(report[at]), std::pair(std::string(name), value));
+    std::ostringstream text;
+    text.setf(std::ios::fixed);
+    text.precision(2);
+    text << value;
+    return text.str();
+}
+
+/// A figure that prints as the most that its goal or aim allows meets it, and its line shows the figure, the word
+/// "goal" or "aim" and that most; a figure that prints as more misses it, and is marked and named as a miss.
+void ExpectJudgedByItsLimit(const Target& target)
+{
+    const std::string name(target.name);
+    const std::string kind = target.kind == Kind::Goal ? "goal" : "aim";
+    const auto most = Truly([&](const std::string& word) { return std::strtod(word.c_str(), nullptr) == target.most; });
+    EXPECT_THAT(ReportOf(target.name, target.most + 0.004),
+                ElementsAre(ResultOf(Words, ElementsAre(name, Printed(target.most), kind, "<=", most)), Met));
+    EXPECT_FALSE(Misses(target.name, target.most + 0.004));
+
+    const std::string mark = target.kind == Kind::Goal ? "  MISSES ITS GOAL" : "  MISSES ITS AIM";
+    EXPECT_THAT(ReportOf(target.name, target.most + 0.006),
+                ElementsAre(AllOf(StartsWith(name + ' '), HasSubstr(' ' + Printed(target.most + 0.01) + "  " + kind),
+                                  EndsWith(mark)),
+                            "Missed: " + name));
+    EXPECT_TRUE(Misses(target.name, target.most + 0.006));
+}
+
+/// A figure that has neither a goal nor an aim is shown alone and never misses.
+void ExpectShownAlone(const Target& target)
+{
+    EXPECT_THAT(ReportOf(target.name, 1e9),
+                ElementsAre(ResultOf(Words, ElementsAre(std::string(target.name), Printed(1e9))), Met));
+    EXPECT_FALSE(Misses(target.name, 1e9));
+}
+
+TEST(Goals, EveryFigureShowsItsGoalOrAimAndIsMarkedWhereItPrintsAsMore)
+{
+    std::set<std::string_view> names;
+    for (const Target& target : Targets()) {
+        SCOPED_TRACE(std::string(target.name));
+        names.insert(target.name);
+        if (target.kind == Kind::None)
+            ExpectShownAlone(target);
+        else
+            ExpectJudgedByItsLimit(target);
     }
-    EXPECT_EQ(report.back(), "Missed: save_ms, show1000_ms, combo_ratio, made_up_ms");
+    EXPECT_EQ(names.size(), Targets().size()) << "the table names a figure twice";
 }
 
-TEST(Goals, TheReportSaysSoWhenEveryGoalIsMet)
+/// A report of every figure of the table, every other one that has a goal or an aim missing it, after one that the
+/// table does not state; and the last line that the report should end with.
+std::pair<std::vector<Figure>, std::string> EveryFigure()
 {
-    const std::vector<Line> met{Lines[0], Lines[2], Lines[5]};
-    EXPECT_THAT(ReportOf(met), ElementsAre(EndsWith(met[0].ending), EndsWith(met[1].ending), EndsWith(met[2].ending),
-                                           "Every goal and every aim is met."));
+    std::vector<Figure> figures{{"made_up_ms", 1}};
+    std::string missed = "Missed: made_up_ms";
+    for (const Target& target : Targets()) {
+        const bool misses = target.kind != Kind::None && figures.size() % 2 == 1;
+        figures.push_back({target.name, misses ? target.most * 2 + 1 : target.most});
+        if (misses)
+            missed += ", " + std::string(target.name);
+    }
+    return {figures, missed};
+}
+
+// A report keeps the figures in their order, each line beginning with its name and its figure, and ends by naming
+// every figure that missed, one that no line of the table states among them.
+TEST(Goals, TheReportKeepsTheFiguresInOrderAndNamesEveryMissLast)
+{
+    const auto [figures, missed] = EveryFigure();
+    const std::vector<std::string> report = Report(figures);
+    ASSERT_EQ(report.size(), figures.size() + 1);
+    EXPECT_THAT(report.front(), EndsWith(" 1.00  MISSES: NO GOAL STATED FOR IT"));
+    EXPECT_TRUE(Misses("made_up_ms", 0));
+    for (std::size_t at = 0; at < figures.size(); ++at) {
+        const std::vector<std::string> words = Words(report[at]);
+        EXPECT_THAT(std::vector(words.begin(), words.begin() + std::min<std::size_t>(2, words.size())),
+                    ElementsAre(std::string(figures[at].name), Printed(figures[at].value)));
+    }
+    EXPECT_EQ(report.back(), missed);
 }
 
 } // namespace

@@ -141,6 +141,7 @@ void Run(const QDir& home)
     const double start = Median(SlowRounds, TimeStart);
     const double peak = Median(3, MeasurePeak);
     const StockPeaks stockPeaks = MeasureStockPeaks();
+    const double kept = MeasureKeptMemory(smallPath, DocumentWindows);
 
     Worst windows;
     {
@@ -185,6 +186,7 @@ void Run(const QDir& home)
         {"show1000_ms", showLong},
         {"start_ms", start},
         {"window_ratio_max", windows.ratio},
+        {"window_kept_kib", kept},
         {"stock_repeat_peak", stockPeaks.repeated / stockPeaks.first},
         {"combo_ratio", filling.ratio},
         {"server_save_floor", server.saveFloor},
@@ -214,6 +216,8 @@ try {
         ReportPeak();
     } else if (argument == StockPeaksOption) {
         ReportStockPeaks(LargeFirm);
+    } else if (argument == KeptMemoryOption) {
+        ReportKeptMemory(QApplication::arguments().mid(2));
     } else {
         Require(QFileInfo(argument).isDir() && QDir(argument).isEmpty(), "it needs an empty folder for its data");
         Run(argument);

@@ -11,6 +11,8 @@
 #include <QSqlRecord>
 #include <QWidget>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -105,6 +107,13 @@ void ResetPeak()
     QFile clear("/proc/self/clear_refs");
     Require(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1,
             "the peak memory cannot be reset on this system");
+}
+
+double InUseKiB()
+{
+    // What lies in the allocator's arenas and what it has mapped on its own for large blocks.
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
 QSqlDatabase OnlyConnection()

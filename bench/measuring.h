@@ -41,6 +41,8 @@ void AwaitPaint(QWidget& widget);
 /// The peak memory of this process, in MiB, since it started or since the last reset.
 double PeakMiB();
 void ResetPeak();
+/// The memory that this process has taken from the allocator and not given back, in KiB: what it uses, not its peak.
+double InUseKiB();
 
 /// The one connection that is open, for a floor that works with Qt SQL alone.
 QSqlDatabase OnlyConnection();

@@ -2,6 +2,11 @@
 
 #include "firm.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
 /// The figures that need a fresh process. It finds the database through the environment that it inherits.
 namespace tamvo::bench {
 
@@ -27,5 +32,14 @@ StockPeaks MeasureStockPeaks();
 /// Likewise for `ReportStockPeaks`, on the large firm's database.
 constexpr const char* StockPeaksOption = "--report-stock-peaks";
 void ReportStockPeaks(const Firm& firm);
+
+/// The memory in use, in KiB, that opening a window from the main window and closing it leaves behind each time, in a
+/// new process on the embedded database at `path`: for each window that `tags` name, counted over many openings after
+/// a few that warm it up. It prints each window's figure to standard error and returns the worst.
+double MeasureKeptMemory(const QString& path, std::span<const char* const> tags);
+
+/// Likewise for `ReportKeptMemory`, which takes the path and then the tags.
+constexpr const char* KeptMemoryOption = "--report-kept-memory";
+void ReportKeptMemory(const QStringList& arguments);
 
 } // namespace tamvo::bench

@@ -14,6 +14,17 @@ FunctionForm::FunctionForm(const char* name, const char* caption, Extent clientA
     CentreOnScreen(*this);
 }
 
+FunctionForm::~FunctionForm()
+{
+    // Qt's style sheets keep what they work out for a widget until the widget goes, but for good for a widget that they
+    // style through another one: the viewport of a list, the text box and the list's frame inside a combo box or a
+    // spin box. A style sheet of its own, without a rule, makes them forget such a widget too when it goes.
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (!widget->testAttribute(Qt::WA_StyleSheet))
+            widget->setStyleSheet("/* forgotten with the window */");
+    }
+}
+
 void FunctionForm::Open()
 {
     Guard(this, [this] { Form_Load(); });

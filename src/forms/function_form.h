@@ -14,6 +14,8 @@ class FunctionForm : public QWidget {
     Q_OBJECT
 
 public:
+    ~FunctionForm() override;
+
     /// Loads the window and shows it, with what it could load.
     void Open();
 

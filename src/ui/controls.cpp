@@ -5,10 +5,26 @@
 #include <QListView>
 #include <QScreen>
 #include <QShortcutEvent>
+#include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <limits>
 
 namespace tamvo {
+namespace {
+
+/// A palette with the colours of the given one, the same for every box that has those colours. The style keeps the
+/// picture of a box in Qt's cache of pictures under a name made of, among others, the identity of its palette, and
+/// every widget's palette has an identity of its own. Each new box would add a picture, and Qt keeps the names of the
+/// pictures that it has let go for good, so that each window that closes would leave its boxes' names behind.
+const QPalette& SharedPalette(const QPalette& palette)
+{
+    static std::vector<QPalette> shared;
+    const auto found = std::ranges::find(shared, palette);
+    return found != shared.end() ? *found : shared.emplace_back(palette);
+}
+
+} // namespace
 
 QLabel* PlaceLabel(QWidget* parent, int index, Box box, const QString& caption)
 {
@@ -81,6 +97,12 @@ void ComboBox::SetText(const QString& text)
 {
     setCurrentIndex(text.isEmpty() ? -1 : findText(text));
     setEditText(text);
+}
+
+void ComboBox::initStyleOption(QStyleOptionComboBox* option) const
+{
+    QComboBox::initStyleOption(option);
+    option->palette = SharedPalette(option->palette);
 }
 
 void ComboBox::showPopup()

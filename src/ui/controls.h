@@ -72,6 +72,9 @@ public:
 
     void showPopup() override;
 
+protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override;
+
 private:
     /// Measured once for each new set of items.
     int WidestItem();

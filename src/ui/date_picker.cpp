@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace tamvo {
 namespace {
@@ -23,18 +24,29 @@ Unit UnitAt(const QString& text, qsizetype caret)
     return separators == 0 ? Unit::Year : separators == 1 ? Unit::Month : Unit::Day;
 }
 
-/// A small arrow like the combo box's, drawn for the screen's pixel density.
+/// A small arrow like the combo box's, drawn for the screen's pixel density. Every field shows the same picture, which
+/// Qt's cache of pictures keeps under a name of its own: the icon keeps its scaled copies there under the identity of
+/// its picture, and Qt keeps the names of the copies that it has let go for good, so that a picture drawn for each
+/// field would leave a name behind with each window that closes.
 QIcon ArrowIcon(const QWidget& field)
 {
     const qreal density = field.devicePixelRatioF();
-    QPixmap picture(QSize(16, 16) * density);
+    const QColor color = field.palette().color(QPalette::Text);
+    const QString name = QString("tamvo-date-arrow-%1-%2").arg(density).arg(color.rgba(), 8, 16, QChar('0'));
+    QPixmap picture;
+    if (QPixmapCache::find(name, &picture))
+        return picture;
+    picture = QPixmap(QSize(16, 16) * density);
     picture.setDevicePixelRatio(density);
     picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(field.palette().color(QPalette::Text));
-    painter.drawPolygon(QPolygonF{{4, 6}, {12, 6}, {8, 11}});
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawPolygon(QPolygonF{{4, 6}, {12, 6}, {8, 11}});
+    }
+    QPixmapCache::insert(name, picture);
     return picture;
 }
 
