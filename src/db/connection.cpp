@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QUuid>
 
 #include <optional>
@@ -21,6 +22,9 @@
 
 namespace tamvo {
 namespace {
+
+// The same category as the windows' own report of a fault.
+Q_LOGGING_CATEGORY(faults, "tamvo.fault")
 
 /// A driver may end a text at a null character without a word, and so store or find another text.
 const QVariant& Whole(const QVariant& value)
@@ -193,6 +197,7 @@ void Connection::Commit()
             ThrowDatabaseError(*mDatabase.driver(), mDatabase.lastError());
     }
     mInTransaction = false;
+    LeaveTurn();
 }
 
 void Connection::Rollback() noexcept
@@ -200,6 +205,17 @@ void Connection::Rollback() noexcept
     // A rollback fails only when the transaction or the connection is gone already, and that has been reported.
     mDatabase.rollback();
     mInTransaction = false;
+    try {
+        LeaveTurn();
+    } catch (const std::exception& error) {
+        qCWarning(faults).noquote() << "the session's settings were not set back after a rollback:" << error.what();
+    }
+}
+
+void Connection::LeaveTurn()
+{
+    if (const QString leave = IsEmbedded() ? QString() : Dialect().LeaveTurn(); !leave.isEmpty())
+        Execute(leave);
 }
 
 bool Connection::IsEmbedded() const

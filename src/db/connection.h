@@ -58,6 +58,7 @@ private:
     void Begin();
     void Commit();
     void Rollback() noexcept;
+    void LeaveTurn();
 
     void Close();
     bool IsEmbedded() const;

@@ -57,6 +57,9 @@ public:
     /// The statement that a writer's transaction runs first, to wait for its turn as each procedure does, so that what
     /// it reads before it writes stays so until it ends; empty where beginning the transaction takes the turn.
     virtual QString TakeTurn() const { return {}; }
+    /// The statement that runs once a writer's transaction has ended, to set back what `TakeTurn` set for the rest of
+    /// the session; empty where nothing that it set outlives the transaction.
+    virtual QString LeaveTurn() const { return {}; }
 
     /// A query of one text, whose parameter is a value of `column`, that changes whenever a row of the table with that
     /// value is written, added or deleted; empty where the engine has none, and the rows themselves must be compared.

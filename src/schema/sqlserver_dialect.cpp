@@ -38,9 +38,12 @@ public:
 
     QString ScriptFile() const override { return "sqlserver.sql"; }
 
+    // A writer waits for a lock no longer than for its turn, the procedures' locks included. The wait is the session's
+    // own setting, so it is set back, once the transaction has ended, to the endless wait with which a session begins.
     QString TakeTurn() const override
     {
-        return QString("DECLARE @turn int;\n"
+        return QString("SET LOCK_TIMEOUT %1;\n"
+                       "DECLARE @turn int;\n"
                        "EXEC @turn = sp_getapplock @Resource = N'Tamvo', @LockMode = 'Exclusive', "
                        "@LockOwner = 'Transaction', @LockTimeout = %1;\n"
                        "IF @turn < 0\n"
@@ -48,25 +51,22 @@ public:
             .arg(QString::number(SecondsToWaitForTurn * 1000), BusyRefusal);
     }
 
+    QString LeaveTurn() const override { return "SET LOCK_TIMEOUT -1"; }
+
     // With the committed snapshot that the script turns on, a reader sees the last committed rows without waiting; an
-    // update lock makes this one wait for a writer, as long as for the turn. The wait is the session's own setting,
-    // which this is the only statement to change: it is set back to the endless wait with which every session begins,
-    // whether the lock is had or not. Only a wait that ran out (1222) is busy; any other error goes on as it came.
+    // update lock makes this one wait for a writer, as long as the turn has set. Only a wait that ran out (1222) is
+    // busy; any other error goes on as it came.
     QString LockRows(const Table& table, const Column& column, qint64 value) const override
     {
-        return QString("SET LOCK_TIMEOUT %4;\n"
-                       "BEGIN TRY\n"
+        return QString("BEGIN TRY\n"
                        "    DECLARE @rows int = (SELECT COUNT(*) FROM %1 WITH (UPDLOCK, HOLDLOCK) WHERE %2 = %3);\n"
-                       "    SET LOCK_TIMEOUT -1;\n"
                        "END TRY\n"
                        "BEGIN CATCH\n"
-                       "    SET LOCK_TIMEOUT -1;\n"
                        "    IF ERROR_NUMBER() = 1222\n"
-                       "        THROW 50000, N'%5', 1;\n"
+                       "        THROW 50000, N'%4', 1;\n"
                        "    THROW;\n"
                        "END CATCH")
-            .arg(table.name, column.name, QString::number(value), QString::number(SecondsToWaitForTurn * 1000),
-                 BusyRefusal);
+            .arg(table.name, column.name, QString::number(value), BusyRefusal);
     }
 
 protected:
