@@ -40,7 +40,11 @@ void Check(Connection& connection, const QString& database, const QString& login
         const QString lacking = layout.at(2).Text();
         const QString item = lacking.section(' ', 0, -2);
         const QString right = lacking.section(' ', -1);
-        // The owner of the database may give none of them.
+        // The owner of the database may give none of these.
+        if (item == dialect.BlockLanguage())
+            throw AppError(QString("登录“%1”在数据库“%2”中没有 %3 语言的 USAGE 权限："
+                                   "请服务器的超级用户授予它这种语言的权限！")
+                               .arg(login, database, item));
         if (dialect.ExtensionFunctions().contains(item))
             throw AppError(QString("登录“%1”在数据库“%2”中没有 %3 的 %4 权限："
                                    "请服务器的超级用户授予它本系统所用的扩展函数的权限！")

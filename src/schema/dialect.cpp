@@ -27,6 +27,8 @@ QString Dialect::LayoutCheck() const
         needs << QString("('%1', 'EXECUTE')").arg(procedure.name);
     for (const QString& function : ExtensionFunctions())
         needs << QString("('%1', 'EXECUTE')").arg(function);
+    if (!BlockLanguage().isEmpty())
+        needs << QString("('%1', 'LANGUAGE')").arg(BlockLanguage());
     if (!Schema().isEmpty())
         needs << QString("('%1', 'USAGE')").arg(Schema());
     const auto flag = [](const QString& condition) { return "CASE WHEN " + condition + " THEN 1 ELSE 0 END"; };

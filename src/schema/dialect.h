@@ -23,6 +23,9 @@ public:
     /// On a server, the functions of an extension of the database that the procedures and queries call, as the
     /// catalogue writes them, such as "f(integer, text)". They belong to whoever installed the extension, a superuser.
     virtual QStringList ExtensionFunctions() const { return {}; }
+    /// On a server, the language in which the program's own blocks are written, which a writer's transaction needs;
+    /// empty where the engine has no such right. Only a superuser may grant it.
+    virtual QString BlockLanguage() const { return {}; }
 
     /// The value of an input inside a procedure.
     virtual QString Parameter(const Column& input) const = 0;

@@ -109,20 +109,25 @@ protected:
     // A role reads the catalogue whatever its rights, but finds nothing in a schema that it may not use.
     QString Exists(const QString& name) const override { return QString("to_regclass('%1') IS NOT NULL").arg(name); }
 
+    // The turn and the rows' lock are blocks of PL/pgSQL.
+    QString BlockLanguage() const override { return "plpgsql"; }
+
     QString Missing(const QString& name, const QString& right) const override
     {
         return QString("CASE %2 WHEN 'EXECUTE' THEN %3 IS NULL\n"
                        "    WHEN 'USAGE' THEN to_regnamespace(%1) IS NULL\n"
+                       "    WHEN 'LANGUAGE' THEN %4 IS NULL\n"
                        "    ELSE to_regclass(%1) IS NULL END")
-            .arg(name, right, Function(name));
+            .arg(name, right, Function(name), Language(name));
     }
 
     QString Lacks(const QString& name, const QString& right) const override
     {
         return QString("NOT CASE %2 WHEN 'EXECUTE' THEN has_function_privilege(%3, 'EXECUTE')\n"
                        "    WHEN 'USAGE' THEN has_schema_privilege(to_regnamespace(%1), 'USAGE')\n"
+                       "    WHEN 'LANGUAGE' THEN has_language_privilege(%4, 'USAGE')\n"
                        "    ELSE has_table_privilege(to_regclass(%1), %2) END")
-            .arg(name, right, Function(name));
+            .arg(name, right, Function(name), Language(name));
     }
 
     // A function runs with the rights of the login that calls it.
@@ -145,6 +150,12 @@ protected:
     }
 
 private:
+    /// The language of that name, or NULL.
+    static QString Language(const QString& name)
+    {
+        return QString("(SELECT oid FROM pg_language WHERE lanname = %1)").arg(name);
+    }
+
     /// A block that takes the writers' lock, which is held until the transaction ends, and then runs `body`.
     static QString InTurn(const QString& before, const QString& body)
     {

@@ -520,9 +520,31 @@ TEST_F(OpeningAServerDatabase, ALoginIsRefusedUnlessItMayUseEveryTableAndProcedu
           QString("GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO %1, %2").arg(own.login, clerk)});
     EXPECT_EQ(Opening(), "");
 
-    // The rights that the start asks for are enough for all that the program does, deleting empty stock rows too.
+    // The blocks that take the turn and lock rows are written in PL/pgSQL, whose use only a superuser may give.
+    Psql("postgres", own.database, {"-c", "REVOKE USAGE ON LANGUAGE plpgsql FROM PUBLIC"});
+    EXPECT_EQ(Opening(), QString("登录“%1”在数据库“%2”中没有 plpgsql 语言的 USAGE 权限："
+                                 "请服务器的超级用户授予它这种语言的权限！")
+                             .arg(own.login, own.database));
+    Psql("postgres", own.database,
+         {"-c", QString("GRANT USAGE ON LANGUAGE plpgsql TO %1, %2").arg(own.login, clerk)});
+    EXPECT_EQ(Opening(), "");
+
+    // The rights that the start asks for are enough for all that the program does, deleting empty stock rows too: of
+    // the extension's functions, the logins keep only those that the start checks.
+    Psql("postgres", own.database,
+         {"-c", QString("DO $$ DECLARE f regprocedure; BEGIN\n"
+                        "FOR f IN SELECT p.oid FROM pg_proc p JOIN pg_depend d ON d.objid = p.oid AND d.deptype = 'e'\n"
+                        "    JOIN pg_extension e ON e.oid = d.refobjid WHERE e.extname = 'citext'\n"
+                        "    AND p.proname || '(' || pg_get_function_identity_arguments(p.oid) || ')'\n"
+                        "        NOT IN ('citext_eq(citext, citext)', 'texticlike(citext, text)') LOOP\n"
+                        "    EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM %1, %2', f);\n"
+                        "END LOOP; END $$")
+                    .arg(own.login, clerk)});
+    EXPECT_EQ(Opening(), "");
     ASSERT_EQ(Opening(own.database, clerk), "");
     EXPECT_EQ(Sql("SELECT current_user"), Table{{clerk}});
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM pg_proc WHERE proname LIKE 'citext%' AND has_function_privilege(oid, 'EXECUTE')"),
+              Table{{"1"}});
     SeedBasicData();
     EXPECT_EQ(Sql("SELECT HWBMMC FROM HWBMREC WHERE HWBMCODE LIKE ? ESCAPE '!' ORDER BY HWBMNO", {"a%"}),
               (Table{{"螺栓"}, {"螺母"}}));
