@@ -24,8 +24,8 @@ protected:
     void NewRecord();
     /// Makes a new record current and leaves the fields as they are.
     void BeginRecord();
-    /// After a refusal the record holds what it held before, and the fields what was typed, until the record is
-    /// shown again.
+    /// After a refusal the record holds what it held before, and what the window gave it as it was typed, such as a
+    /// count note's warehouse; the fields hold what was typed, until the record is shown again.
     void SaveRecord();
     void DeleteRecord(const char* question, const char* whenUnsaved);
     /// Gives the current record up, with its row if it has one, and shows the record of the list's current row.
