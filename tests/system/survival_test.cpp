@@ -21,9 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <future>
 #include <list>
 #include <map>
+#include <memory>
+#include <ostream>
 #include <sys/resource.h>
 #include <tuple>
 
@@ -200,18 +203,67 @@ struct OutsideChange {
     Table changed;       ///< what that query gives after the change
     const char* putBack; ///< a statement that changes it once more, so that the window's copy is old again
     const char* refusal; ///< a save's refusal of what was changed elsewhere
+    /// Opens the window in which the clerk changes the same record, with that record shown.
+    std::function<std::unique_ptr<Clerk>()> open;
+    std::function<void(Clerk&)> type;
 };
+
+void PrintTo(const OutsideChange& change, std::ostream* out)
+{
+    *out << change.what;
+}
+
+constexpr const char* NoteChangedElsewhere = "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！";
+
+/// The clerk has saved the note and changes a line's quantity.
+std::unique_ptr<Clerk> SavedNote()
+{
+    auto clerk = std::make_unique<ClerkWithNote>();
+    clerk->ExpectSaveSucceeds();
+    return clerk;
+}
+
+const OutsideChange OutsideChanges[] = {
+    {"line", "FH-1", "SELECT XSFHDBZ,XSFHDQTY FROM XSFHDREC ORDER BY XSFHDNO", Table{{"别处改过", "10"}, {"", "20"}},
+     "UPDATE XSFHDREC SET XSFHDBZ=''", NoteChangedElsewhere, SavedNote,
+     [](Clerk& clerk) { clerk.Enter(1, "数量", "15"); }},
+    {"header", "FH-1", "SELECT XSFHDHDAT,XSFHDQTY FROM XSFHDHREC,XSFHDREC ORDER BY XSFHDNO",
+     Table{{"2020-01-02", "10"}, {"2020-01-02", "20"}}, "UPDATE XSFHDHREC SET XSFHDHDAT='2024-05-06'",
+     NoteChangedElsewhere, SavedNote, [](Clerk& clerk) { clerk.Enter(1, "数量", "15"); }},
+    {"goods", "A1", "SELECT HWBMMC,HWBMDW FROM HWBMREC WHERE HWBMCODE='A1'", Table{{"别处改过", "个"}},
+     "UPDATE HWBMREC SET HWBMMC='螺栓'", "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！",
+     [] {
+         SeedBasicData();
+         auto clerk = std::make_unique<Clerk>();
+         clerk->Open("FRMHWBM");
+         EXPECT_EQ(clerk->Text("Text(0)"), "A1");
+         return clerk;
+     },
+     [](Clerk& clerk) { clerk.Fill("Text(2)", "箱"); }},
+};
+
+class OutsideWriter : public testing::TestWithParam<std::tuple<Engine, OutsideChange>> {
+protected:
+    TestDatabase database{std::get<Engine>(GetParam())};
+};
+INSTANTIATE_TEST_SUITE_P(, OutsideWriter, testing::Combine(BothEngines(), testing::ValuesIn(OutsideChanges)),
+                         [](const auto& test) {
+                             return testing::PrintToString(std::get<Engine>(test.param)) + '_' +
+                                    std::get<OutsideChange>(test.param).what;
+                         });
 
 /// While the writer holds its transaction open, a save is refused as busy; once it has committed, as changed. Either
 /// way its change is never written over. Without the rows' lock the save would read the row before the writer
 /// commits, and then write over it.
-void ExpectNoWriteOverAnOutsideWriter(Clerk& clerk, const OutsideChange& change, const std::function<void()>& type)
+TEST_P(OutsideWriter, IsWaitedForAndNeverWrittenOver)
 {
+    const OutsideChange& change = std::get<OutsideChange>(GetParam());
+    const std::unique_ptr<Clerk> clerk = change.open();
     const auto save = [&clerk] {
-        clerk.Press("保存");
-        return clerk.Messages();
+        clerk->Press("保存");
+        return clerk->Messages();
     };
-    type();
+    change.type(*clerk);
     {
         // It holds the row for longer than a writer waits for its turn.
         Workstation other({"outside", change.what, change.key, "hold"});
@@ -227,52 +279,15 @@ void ExpectNoWriteOverAnOutsideWriter(Clerk& clerk, const OutsideChange& change,
 
     // Once it is shown again, the record takes a change that is waited for.
     Sql(change.putBack);
-    clerk.ClickCell(clerk.List(), clerk.List().Row());
+    clerk->ClickCell(clerk->List(), clerk->List().Row());
     Workstation other({"outside", change.what, change.key});
     other.WriteLine();
     ASSERT_EQ(other.ReadLine(), "changing");
-    type();
+    change.type(*clerk);
     EXPECT_EQ(save(), change.refusal);
     ASSERT_EQ(other.Status(), 0);
     EXPECT_EQ(Sql(change.stored), change.changed);
     EXPECT_EQ(Audit(), QStringList());
-}
-
-constexpr const char* NoteChangedElsewhere = "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！";
-
-/// The clerk saves the note, then changes a line's quantity, which the writer outside changes too.
-void ExpectNoteNotWrittenOver(const OutsideChange& change)
-{
-    ClerkWithNote clerk;
-    clerk.ExpectSaveSucceeds();
-    ExpectNoWriteOverAnOutsideWriter(clerk, change, [&clerk] { clerk.Enter(1, "数量", "15"); });
-}
-
-TEST_P(SharedDatabase, ASaveWaitsForAWriterOutsideTheProgramOfALineAndNeverWritesOverIt)
-{
-    ExpectNoteNotWrittenOver({"line", "FH-1", "SELECT XSFHDBZ,XSFHDQTY FROM XSFHDREC ORDER BY XSFHDNO",
-                              Table{{"别处改过", "10"}, {"", "20"}}, "UPDATE XSFHDREC SET XSFHDBZ=''",
-                              NoteChangedElsewhere});
-}
-
-TEST_P(SharedDatabase, ASaveWaitsForAWriterOutsideTheProgramOfAHeaderAndNeverWritesOverIt)
-{
-    ExpectNoteNotWrittenOver({"header", "FH-1", "SELECT XSFHDHDAT,XSFHDQTY FROM XSFHDHREC,XSFHDREC ORDER BY XSFHDNO",
-                              Table{{"2020-01-02", "10"}, {"2020-01-02", "20"}},
-                              "UPDATE XSFHDHREC SET XSFHDHDAT='2024-05-06'", NoteChangedElsewhere});
-}
-
-TEST_P(SharedDatabase, ASaveOfABasicRecordWaitsForAWriterOutsideTheProgramAndNeverWritesOverIt)
-{
-    SeedBasicData();
-    Clerk clerk;
-    clerk.Open("FRMHWBM");
-    ASSERT_EQ(clerk.Text("Text(0)"), "A1");
-    ExpectNoWriteOverAnOutsideWriter(clerk,
-                                     {"goods", "A1", "SELECT HWBMMC,HWBMDW FROM HWBMREC WHERE HWBMCODE='A1'",
-                                      Table{{"别处改过", "个"}}, "UPDATE HWBMREC SET HWBMMC='螺栓'",
-                                      "该记录已被其他工作站修改，请重新选择该记录，看过之后再改！"},
-                                     [&clerk] { clerk.Fill("Text(2)", "箱"); });
 }
 
 TEST_P(SharedDatabase, FourProcessesSaveTheSameGoodsAtOnce)
