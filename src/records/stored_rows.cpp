@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <stdexcept>
 
 namespace tamvo {
@@ -27,24 +29,32 @@ std::span<const schema::Column> UpdatedColumns(const schema::Procedure& update)
     return std::span(update.inputs).subspan(1);
 }
 
-/// A number may come as a double, a whole number or a decimal's text, depending on the engine and the column.
-Value InTheFormOf(const Value& value, schema::Type type)
+/// A number may come as a double, a whole number or a decimal's text, depending on the engine and the column. A value
+/// that is in its column's form already is left as it is, which is what a record's own inputs mostly are.
+void PutInTheFormOf(Value& value, schema::Type type)
 {
     if (value.IsNull())
-        return value;
+        return;
+    const int form = value.Variant().typeId();
     switch (type) {
     case schema::Type::Text:
     case schema::Type::Key:
-        return value.Text();
+        if (form != QMetaType::QString)
+            value = value.Text();
+        return;
     case schema::Type::Flag:
-        return value.Integer();
+        if (form != QMetaType::Int)
+            value = value.Integer();
+        return;
     case schema::Type::Identity:
-        return value.Number();
+        if (form != QMetaType::Double)
+            value = value.Number();
+        return;
     default:
         // SQLite's rounding can land one step of a double away from the program's for the same figure, storing
         // 521 × 0.995353 as 518.5789130000001: to six decimals of its fifteen digits both are 518.578913. Anything
         // that the procedures store differs from another stored figure in those digits.
-        return RoundToSixDecimals(value.Number());
+        value = RoundToSixDecimals(value.Number());
     }
 }
 
@@ -60,16 +70,19 @@ void LockInsideTransaction(const schema::Table& table, const schema::Column& by,
 
 } // namespace
 
-Values AsStored(const QString& updateCall, const Values& inputs)
+Values AsStored(const char* updateCall, Values inputs)
 {
-    const auto columns = UpdatedColumns(UpdateCalled(updateCall));
+    // Each record gives its call text as the same literal every time, and a long list takes the form of every row.
+    static std::unordered_map<const char*, const schema::Procedure*> known;
+    const schema::Procedure*& update = known[updateCall];
+    if (!update)
+        update = &UpdateCalled(updateCall);
+    const auto columns = UpdatedColumns(*update);
     if (columns.size() != inputs.size())
-        throw std::logic_error("the inputs do not match the update procedure: " + updateCall.toStdString());
-    Values stored;
-    stored.reserve(inputs.size());
+        throw std::logic_error(std::string("the inputs do not match the update procedure: ") + updateCall);
     for (std::size_t position = 0; position < inputs.size(); ++position)
-        stored.push_back(InTheFormOf(inputs[position], columns[position].type));
-    return stored;
+        PutInTheFormOf(inputs[position], columns[position].type);
+    return inputs;
 }
 
 QString RowVersions(const QString& updateCall, schema::Role by, double no)
@@ -110,7 +123,7 @@ std::vector<StoredRow> StoredRows(const QString& updateCall, schema::Role by, do
         StoredRow stored{row.Field(0).Number(), {}};
         stored.values.reserve(columns.size());
         for (std::size_t position = 0; position < columns.size(); ++position)
-            stored.values.push_back(InTheFormOf(row.Field(static_cast<int>(position) + 1), columns[position].type));
+            PutInTheFormOf(stored.values.emplace_back(row.Field(static_cast<int>(position) + 1)), columns[position].type);
         rows.push_back(std::move(stored));
     });
     return rows;

@@ -13,7 +13,7 @@ struct StoredRow {
 };
 
 /// What a record would send to the update procedure of `updateCall`, in the form in which `StoredRows` gives it.
-Values AsStored(const QString& updateCall, const Values& inputs);
+Values AsStored(const char* updateCall, Values inputs);
 
 // Inside a writer's transaction, `RowVersions` and `StoredRows` first lock the rows that they read: a writer outside
 // the program takes no turn, so it is kept from changing them until the transaction ends, and one that has changed
