@@ -2,8 +2,8 @@
 
 #include "db/rows.h"
 
-#include <QSqlDatabase>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <functional>

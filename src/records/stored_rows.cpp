@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
-#include <stdexcept>
 
 namespace tamvo {
 namespace {
@@ -123,7 +123,8 @@ std::vector<StoredRow> StoredRows(const QString& updateCall, schema::Role by, do
         StoredRow stored{row.Field(0).Number(), {}};
         stored.values.reserve(columns.size());
         for (std::size_t position = 0; position < columns.size(); ++position)
-            PutInTheFormOf(stored.values.emplace_back(row.Field(static_cast<int>(position) + 1)), columns[position].type);
+            PutInTheFormOf(stored.values.emplace_back(row.Field(static_cast<int>(position) + 1)),
+                           columns[position].type);
         rows.push_back(std::move(stored));
     });
     return rows;

@@ -525,8 +525,7 @@ TEST_F(OpeningAServerDatabase, ALoginIsRefusedUnlessItMayUseEveryTableAndProcedu
     EXPECT_EQ(Opening(), QString("登录“%1”在数据库“%2”中没有 plpgsql 语言的 USAGE 权限："
                                  "请服务器的超级用户授予它这种语言的权限！")
                              .arg(own.login, own.database));
-    Psql("postgres", own.database,
-         {"-c", QString("GRANT USAGE ON LANGUAGE plpgsql TO %1, %2").arg(own.login, clerk)});
+    Psql("postgres", own.database, {"-c", QString("GRANT USAGE ON LANGUAGE plpgsql TO %1, %2").arg(own.login, clerk)});
     EXPECT_EQ(Opening(), "");
 
     // The rights that the start asks for are enough for all that the program does, deleting empty stock rows too: of
@@ -543,8 +542,9 @@ TEST_F(OpeningAServerDatabase, ALoginIsRefusedUnlessItMayUseEveryTableAndProcedu
     EXPECT_EQ(Opening(), "");
     ASSERT_EQ(Opening(own.database, clerk), "");
     EXPECT_EQ(Sql("SELECT current_user"), Table{{clerk}});
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM pg_proc WHERE proname LIKE 'citext%' AND has_function_privilege(oid, 'EXECUTE')"),
-              Table{{"1"}});
+    EXPECT_EQ(
+        Sql("SELECT COUNT(*) FROM pg_proc WHERE proname LIKE 'citext%' AND has_function_privilege(oid, 'EXECUTE')"),
+        Table{{"1"}});
     SeedBasicData();
     EXPECT_EQ(Sql("SELECT HWBMMC FROM HWBMREC WHERE HWBMCODE LIKE ? ESCAPE '!' ORDER BY HWBMNO", {"a%"}),
               (Table{{"螺栓"}, {"螺母"}}));
