@@ -102,7 +102,11 @@ void ComboBox::SetText(const QString& text)
 void ComboBox::initStyleOption(QStyleOptionComboBox* option) const
 {
     QComboBox::initStyleOption(option);
+    // Palettes that compare equal may stand for different groups of their colours: a box that is disabled draws in
+    // its disabled ones.
+    const QPalette::ColorGroup group = option->palette.currentColorGroup();
     option->palette = SharedPalette(option->palette);
+    option->palette.setCurrentColorGroup(group);
 }
 
 void ComboBox::showPopup()

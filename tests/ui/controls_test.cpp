@@ -81,6 +81,11 @@ TEST(Controls, ThoseThatLookAlikeShareThePicturesThatQtKeepsOfThem)
         EXPECT_EQ(window->combo->Drawn().palette, window->combo->palette());
         EXPECT_EQ(window->Arrow().toImage().pixelColor(8, 8), window->colors.color(QPalette::Text));
     }
+    // A disabled box draws in its disabled colours, though its palette is shared with enabled ones.
+    second.combo->setEnabled(false);
+    EXPECT_NE(first.combo->Drawn().palette.currentColorGroup(), QPalette::Disabled);
+    EXPECT_EQ(second.combo->Drawn().palette.currentColorGroup(), QPalette::Disabled);
+    EXPECT_EQ(first.combo->Drawn().palette.cacheKey(), second.combo->Drawn().palette.cacheKey());
 }
 
 } // namespace
