@@ -39,6 +39,14 @@ QString ServerText(const QSqlError& error)
     return wrapped.match(error.databaseText()).captured(1);
 }
 
+/// On SQL Server a writer's transaction waits for a lock no longer than for its turn, and a wait that runs out inside a
+/// procedure is busy as the turn is: error 1222, with the server's English words.
+bool IsLockWaitRunOut(const QSqlDriver& driver, const QSqlError& error)
+{
+    return driver.dbmsType() == QSqlDriver::MSSqlServer &&
+           (error.nativeErrorCode() == "1222" || ServerText(error).startsWith("Lock request time out period exceeded"));
+}
+
 /// Each driver has its own English words for a server that has gone, so it is simpler to ask the server.
 bool HasLostServer(const QSqlDriver& driver)
 {
@@ -52,6 +60,8 @@ QString DatabaseText(const QSqlDriver& driver, const QSqlError& error)
 {
     if (HasLostServer(driver))
         return LostServer;
+    if (IsLockWaitRunOut(driver, error))
+        return schema::BusyRefusal;
     const bool embedded = driver.dbmsType() == QSqlDriver::SQLite;
     const QString text = embedded ? EmbeddedCondition(error).value_or(error.databaseText()) : ServerText(error);
     return text.isEmpty() ? error.driverText() : text;

@@ -38,8 +38,9 @@ public:
 
     QString ScriptFile() const override { return "sqlserver.sql"; }
 
-    // A writer waits for a lock no longer than for its turn, the procedures' locks included. The wait is the session's
-    // own setting, so it is set back, once the transaction has ended, to the endless wait with which a session begins.
+    // A writer waits for a lock no longer than for its turn, the procedures' locks included, and a wait that runs out
+    // is busy (`DatabaseText`). The wait is the session's own setting, so it is set back, once the transaction has
+    // ended, to the endless wait with which a session begins.
     QString TakeTurn() const override
     {
         return QString("SET LOCK_TIMEOUT %1;\n"
