@@ -51,8 +51,10 @@ QString Dialect::ColumnCheck() const
         for (const Column& column : table.columns)
             columns << QString("('%1', '%2', %3)").arg(table.name, column.name).arg(place++);
     }
+    // Named in full, since the catalogue that the condition reads has columns of its own, such as NAME.
     return QString("SELECT MIN(PLACE) FROM %1\nWHERE %2")
-        .arg(NamedRows(columns, "COLUMNS_NEEDED", {"OWNER", "NAME", "PLACE"}), LacksColumn("OWNER", "NAME"));
+        .arg(NamedRows(columns, "COLUMNS_NEEDED", {"OWNER", "NAME", "PLACE"}),
+             LacksColumn("COLUMNS_NEEDED.OWNER", "COLUMNS_NEEDED.NAME"));
 }
 
 std::pair<const Table&, const Column&> Dialect::ColumnAt(int place)
