@@ -421,15 +421,14 @@ class OpeningAServerDatabase : public testing::Test {
 protected:
     ~OpeningAServerDatabase() override { JxcDb::CloseDb(); }
 
-    /// What opening the session says; empty if it opens.
-    QString Opening(const QString& database, const QString& login, const QString& password,
-                    const QString& address = "127.0.0.1") const
+    /// What opening the session by those settings says; empty if it opens.
+    QString Opening(const Settings& settings) const
     {
         JxcDb::CloseDb();
-        server.WriteSettings(
-            QString("[database]\ndriver=PostgreSQL Unicode\nserver=%1\ndatabase=%2\nlogin=%3\npassword=%4\n")
-                .arg(address, database, login, password)
-                .toUtf8());
+        server.WriteSettings(QString("[database]\ndriver=%1\nserver=%2\ndatabase=%3\nlogin=%4\npassword=%5\n")
+                                 .arg(settings.driver, settings.server, settings.database, settings.login,
+                                      settings.password)
+                                 .toUtf8());
         const QString message = Refusal(JxcDb::OpenDb);
         EXPECT_EQ(JxcDb::gConn == nullptr, !message.isEmpty());
         return message;
@@ -437,7 +436,8 @@ protected:
 
     QString Opening(const QString& database, const QString& login) const
     {
-        return Opening(database, login, own.password);
+        return Opening({.driver = own.driver, .server = own.server, .database = database, .login = login,
+                        .password = own.password});
     }
 
     QString Opening() const { return Opening(own.database, own.login); }
@@ -596,34 +596,43 @@ TEST_F(OpeningAServerDatabase, AConnectionThatFailsNamesTheDatabaseAndTheServerA
     probe.close();
     const QString closed = "127.0.0.1," + QString::number(port);
     const QString absent = own.database + "_absent";
-    const QString wrong = own.password + "!";
+    const auto changed = [&](auto change) {
+        Settings settings = own;
+        change(settings);
+        return settings;
+    };
 
     struct FailedConnection {
         const char* what;
-        QString database, password, address;
+        Settings settings;
         QString line;  // what the start says, up to the driver's words
         QString words; // which the driver's words hold
     };
     const FailedConnection cases[]{
-        {"a wrong password", own.database, wrong, "127.0.0.1",
+        {"a wrong password", changed([](Settings& wrong) { wrong.password += '!'; }),
          QString("数据库“%1”的服务器 127.0.0.1 拒绝了登录“%2”：请检查设置中的登录名 login 和密码 password，"
                  "并确认服务器允许该登录从本机连接！")
              .arg(own.database, own.login),
          QString(R"(password authentication failed for user "%1")").arg(own.login)},
-        {"a database that does not exist", absent, own.password, "127.0.0.1",
+        {"a database that does not exist", changed([&](Settings& wrong) { wrong.database = absent; }),
          QString("服务器 127.0.0.1 上没有数据库“%1”：请检查设置中的数据库名 database，或按安装说明（README）"
                  "创建该数据库并以其所有者的身份运行本程序 database 文件夹中的 postgresql.sql！")
              .arg(absent),
          QString(R"(database "%1" does not exist)").arg(absent)},
-        {"a port where nothing listens", own.database, own.password, closed,
+        {"a port where nothing listens", changed([&](Settings& wrong) { wrong.server = closed; }),
          QString("数据库“%1”的服务器 %2 没有接受连接：请检查设置中的服务器 server 及其端口，"
                  "并确认那里的数据库服务器正在运行！")
              .arg(own.database, closed),
          QString(R"(port %1 failed: Connection refused)").arg(port)},
+        {"a driver that is not installed", changed([](Settings& wrong) { wrong.driver = "Absent"; }),
+         QString("无法连接数据库“%1”的服务器 127.0.0.1：请检查设置中的驱动程序 driver、服务器 server 及其端口、"
+                 "数据库名 database、登录名 login 和密码 password！")
+             .arg(own.database),
+         "Absent"},
     };
-    for (const auto& [what, database, password, address, line, words] : cases) {
+    for (const auto& [what, settings, line, words] : cases) {
         SCOPED_TRACE(what);
-        EXPECT_THAT(Opening(database, own.login, password, address).toStdString(),
+        EXPECT_THAT(Opening(settings).toStdString(),
                     testing::AllOf(testing::StartsWith((line + "（").toStdString()),
                                    testing::HasSubstr(words.toStdString()), testing::EndsWith("）"),
                                    testing::Not(testing::HasSubstr(own.password.toStdString()))));
