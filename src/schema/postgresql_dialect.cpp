@@ -114,9 +114,8 @@ protected:
 
     QString Missing(const QString& name, const QString& right) const override
     {
-        return OnObject(name, right, [](const QString& object, const QString&, const QString&) {
-            return object + " IS NULL";
-        });
+        return OnObject(name, right,
+                        [](const QString& object, const QString&, const QString&) { return object + " IS NULL"; });
     }
 
     QString Lacks(const QString& name, const QString& right) const override
@@ -166,8 +165,8 @@ private:
                        "    WHEN 'LANGUAGE' THEN %4\n"
                        "    ELSE %5 END")
             .arg(right, test(Function(name), "function", "'EXECUTE'"),
-                 test("to_regnamespace(" + name + ")", "schema", "'USAGE'"), test(Language(name), "language", "'USAGE'"),
-                 test("to_regclass(" + name + ")", "table", right));
+                 test("to_regnamespace(" + name + ")", "schema", "'USAGE'"),
+                 test(Language(name), "language", "'USAGE'"), test("to_regclass(" + name + ")", "table", right));
     }
 
     /// The language of that name, or NULL.

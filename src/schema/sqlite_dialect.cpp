@@ -57,7 +57,8 @@ protected:
 
     QString LacksColumn(const QString& table, const QString& column) const override
     {
-        return QString("NOT EXISTS (SELECT 1 FROM pragma_table_info(%1) WHERE name = %2 COLLATE NOCASE)").arg(table, column);
+        return QString("NOT EXISTS (SELECT 1 FROM pragma_table_info(%1) WHERE name = %2 COLLATE NOCASE)")
+            .arg(table, column);
     }
 
     // Here the columns of VALUES have names of their own, and a table in FROM takes no list of names.

@@ -425,10 +425,10 @@ protected:
     QString Opening(const Settings& settings) const
     {
         JxcDb::CloseDb();
-        server.WriteSettings(QString("[database]\ndriver=%1\nserver=%2\ndatabase=%3\nlogin=%4\npassword=%5\n")
-                                 .arg(settings.driver, settings.server, settings.database, settings.login,
-                                      settings.password)
-                                 .toUtf8());
+        server.WriteSettings(
+            QString("[database]\ndriver=%1\nserver=%2\ndatabase=%3\nlogin=%4\npassword=%5\n")
+                .arg(settings.driver, settings.server, settings.database, settings.login, settings.password)
+                .toUtf8());
         const QString message = Refusal(JxcDb::OpenDb);
         EXPECT_EQ(JxcDb::gConn == nullptr, !message.isEmpty());
         return message;
@@ -436,7 +436,10 @@ protected:
 
     QString Opening(const QString& database, const QString& login) const
     {
-        return Opening({.driver = own.driver, .server = own.server, .database = database, .login = login,
+        return Opening({.driver = own.driver,
+                        .server = own.server,
+                        .database = database,
+                        .login = login,
                         .password = own.password});
     }
 
