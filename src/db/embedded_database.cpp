@@ -114,6 +114,20 @@ bool HasItsTables(Connection& connection)
     return true;
 }
 
+/// A column dropped by hand leaves the table and every procedure in place, and the file would start; the first window
+/// that reads it would fail. A release that adds a column leaves it out of this check for the versions before it, as
+/// `HasItsTables` does a table.
+void RefuseAMissingColumn(Connection& connection, const QString& path)
+{
+    const schema::Dialect& dialect = schema::Sqlite();
+    const Value missing = connection.Execute(dialect.ColumnCheck()).Field(0);
+    if (missing.IsNull())
+        return;
+    const auto [table, column] = schema::Dialect::ColumnAt(missing.Integer());
+    throw AppError(QString("数据库文件 %1 中的表 %2 缺少列 %3：请用 sqlite3 对该文件执行 %4，或从备份恢复！")
+                       .arg(path, table.name, column.name, dialect.AddColumn(table, column)));
+}
+
 bool HasItsProcedures(Connection& connection)
 {
     const int procedures =
@@ -135,6 +149,7 @@ void Check(Connection& connection, const QString& path)
         throw AppError("数据库文件来自较新版本的程序，请升级本程序后再打开！");
     if (!HasItsTables(connection) || !IsWhole(connection, path))
         throw AppError(DamagedFile);
+    RefuseAMissingColumn(connection, path);
     if (version < schema::Version)
         BringUpToDate(connection);
     else if (!HasItsProcedures(connection))

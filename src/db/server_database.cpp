@@ -5,6 +5,7 @@
 #include "schema/version.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -85,6 +86,57 @@ void Check(Connection& connection, const QString& database, const QString& login
         throw AppError(QString("数据库“%1”中缺少本系统的 %2："
                                "请以该数据库所有者的身份运行本程序 database 文件夹中的 %3，它保留所有数据！")
                            .arg(database, layout.at(3).Text(), script));
+    if (!layout.at(4).IsNull()) {
+        const auto [table, column] = schema::Dialect::ColumnAt(layout.at(4).Integer());
+        throw AppError(QString("数据库“%1”中的表 %2 缺少列 %3，再运行脚本也不会补上它："
+                               "请以该数据库所有者的身份执行 %4，或从备份恢复该数据库！")
+                           .arg(database, table.name, column.name, dialect.AddColumn(table, column)));
+    }
+}
+
+/// The commonest mistakes in the settings, as the server or its client library words a failed connection.
+enum class Unreached { Login, Database, Server, Otherwise };
+
+/// Which mistake the words tell, wherever a driver puts them in its own text. They are those of PostgreSQL's client
+/// library and server in English; in another language they tell nothing, and the start says what to check in general.
+Unreached CauseOf(const QString& words)
+{
+    static const QRegularExpression login(
+        R"(password authentication failed|no pg_hba\.conf entry|role "[^"]*" does not exist)");
+    static const QRegularExpression missingDatabase(R"(database "[^"]*" does not exist)");
+    static const QRegularExpression noServer(R"(Connection refused)");
+    if (login.match(words).hasMatch())
+        return Unreached::Login;
+    if (missingDatabase.match(words).hasMatch())
+        return Unreached::Database;
+    if (noServer.match(words).hasMatch())
+        return Unreached::Server;
+    return Unreached::Otherwise;
+}
+
+/// What the start says when the connection fails: the names from the settings, what to check there, and the driver's
+/// own words.
+QString ConnectionFailure(const QString& words, const QString& database, const QString& login, const QString& server)
+{
+    switch (CauseOf(words)) {
+    case Unreached::Login:
+        return QString("数据库“%1”的服务器 %2 拒绝了登录“%3”：请检查设置中的登录名 login 和密码 password，"
+                       "并确认服务器允许该登录从本机连接！（%4）")
+            .arg(database, server, login, words);
+    case Unreached::Database:
+        return QString("服务器 %2 上没有数据库“%1”：请检查设置中的数据库名 database，"
+                       "或按安装说明（README）创建该数据库并以其所有者的身份运行本程序 database 文件夹中的 %3！（%4）")
+            .arg(database, server, schema::PostgreSql().ScriptFile(), words);
+    case Unreached::Server:
+        return QString("数据库“%1”的服务器 %2 没有接受连接：请检查设置中的服务器 server 及其端口，"
+                       "并确认那里的数据库服务器正在运行！（%3）")
+            .arg(database, server, words);
+    case Unreached::Otherwise:
+        break;
+    }
+    return QString("无法连接数据库“%1”的服务器 %2：请检查设置中的驱动程序 driver、服务器 server 及其端口、"
+                   "数据库名 database、登录名 login 和密码 password！（%3）")
+        .arg(database, server, words);
 }
 
 } // namespace
@@ -106,7 +158,7 @@ std::unique_ptr<Connection> OpenServerDatabase(const QString& connectionString, 
                                .arg(database, server)
                                .arg(SecondsToConnect)
                                .arg(QString::fromUtf8(failure.what())));
-        throw;
+        throw AppError(ConnectionFailure(QString::fromUtf8(failure.what()), database, login, server));
     }
     Check(*connection, database, login);
     return connection;

@@ -2,6 +2,8 @@
 
 #include "schema/version.h"
 
+#include <stdexcept>
+
 namespace tamvo::schema {
 
 QStringList Dialect::Script() const
@@ -35,10 +37,39 @@ QString Dialect::LayoutCheck() const
     const auto first = [](const QString& condition, const QString& item) {
         return "MIN(CASE WHEN " + condition + " THEN " + item + " END)";
     };
-    return QString("SELECT %1, %2,\n    %3,\n    %4\nFROM (VALUES\n    %5) AS NEEDS (ITEM, NEEDED)")
+    return QString("SELECT %1, %2,\n    %3,\n    %4,\n    (%5)\nFROM %6")
         .arg(flag(Exists(VersionView)), flag(Exists(Tables().front().name)),
              first(Lacks("ITEM", "NEEDED"), "CONCAT(ITEM, ' ', NEEDED)"), first(Missing("ITEM", "NEEDED"), "ITEM"),
-             needs.join(",\n    "));
+             ColumnCheck(), NamedRows(needs, "NEEDS", {"ITEM", "NEEDED"}));
+}
+
+QString Dialect::ColumnCheck() const
+{
+    QStringList columns;
+    int place = 0;
+    for (const Table& table : Tables()) {
+        for (const Column& column : table.columns)
+            columns << QString("('%1', '%2', %3)").arg(table.name, column.name).arg(place++);
+    }
+    // Named in full, since the catalogue that the condition reads has columns of its own, such as NAME.
+    return QString("SELECT MIN(PLACE) FROM %1\nWHERE %2")
+        .arg(NamedRows(columns, "COLUMNS_NEEDED", {"OWNER", "NAME", "PLACE"}),
+             LacksColumn("COLUMNS_NEEDED.OWNER", "COLUMNS_NEEDED.NAME"));
+}
+
+std::pair<const Table&, const Column&> Dialect::ColumnAt(int place)
+{
+    for (const Table& table : Tables()) {
+        if (place < std::ssize(table.columns))
+            return {table, table.columns.at(place)};
+        place -= static_cast<int>(table.columns.size());
+    }
+    throw std::out_of_range("no table has a column at that place");
+}
+
+QString Dialect::AddColumn(const Table& table, const Column& column) const
+{
+    return QString("ALTER TABLE %1 %2 %3 %4").arg(table.name, AddsColumn(), column.name, Definition(column));
 }
 
 QStringList Dialect::TableAndIndexes(const Table& table) const

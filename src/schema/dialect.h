@@ -2,6 +2,8 @@
 
 #include "schema/procedures.h"
 
+#include <utility>
+
 namespace tamvo::schema {
 
 /// What differs between the database engines. The tables and the bodies of the procedures are the same for all.
@@ -18,8 +20,16 @@ public:
     /// On a server, a query of one row that a start runs first: 1 where the database records a version, else 0; 1
     /// where it holds the first table, else 0; the first of the tables, the procedures, the extension's functions, the
     /// version and the schema that the login may not use as the program does, with the right that it lacks, such as
-    /// "HWBMREC INSERT", or NULL; and the first of them that the database lacks, or NULL.
+    /// "HWBMREC INSERT", or NULL; the first of them that the database lacks, or NULL; and what `ColumnCheck` gives.
     QString LayoutCheck() const;
+    /// A query of one value: the place, as `ColumnAt` counts, of the first column of the tables that the database
+    /// lacks, or NULL. A table that is missing lacks every column.
+    QString ColumnCheck() const;
+    /// The table and the column at that place: every column of every table in turn, counted from 0.
+    static std::pair<const Table&, const Column&> ColumnAt(int place);
+    /// The statement that adds the column to its table as the script would have made it. The script makes a missing
+    /// table and leaves one that is there as it is, so it never brings back a column.
+    QString AddColumn(const Table& table, const Column& column) const;
     /// On a server, the functions of an extension of the database that the procedures and queries call, as the
     /// catalogue writes them, such as "f(integer, text)". They belong to whoever installed the extension, a superuser.
     virtual QStringList ExtensionFunctions() const { return {}; }
@@ -106,6 +116,15 @@ protected:
     /// that the program needs on each table. Queries read every table, and by default the procedures write with their
     /// owner's rights.
     virtual QString Exists(const QString& /*name*/) const { return {}; }
+    /// The condition that the table lacks the column, both named by the text of an expression, for `ColumnCheck`.
+    virtual QString LacksColumn(const QString& table, const QString& column) const = 0;
+    /// The rows, each a list of values in brackets, as a table of that name with those columns, to select from.
+    virtual QString NamedRows(const QStringList& rows, const QString& name, const QStringList& columns) const
+    {
+        return QString("(VALUES\n    %1) AS %2 (%3)").arg(rows.join(",\n    "), name, columns.join(", "));
+    }
+    /// The words of ALTER TABLE that add a column.
+    virtual QString AddsColumn() const { return "ADD COLUMN"; }
     virtual QString Missing(const QString& /*name*/, const QString& /*right*/) const { return {}; }
     virtual QString Lacks(const QString& /*name*/, const QString& /*right*/) const { return {}; }
     virtual QStringList TableRights() const { return {"SELECT"}; }

@@ -114,20 +114,24 @@ protected:
 
     QString Missing(const QString& name, const QString& right) const override
     {
-        return QString("CASE %2 WHEN 'EXECUTE' THEN %3 IS NULL\n"
-                       "    WHEN 'USAGE' THEN to_regnamespace(%1) IS NULL\n"
-                       "    WHEN 'LANGUAGE' THEN %4 IS NULL\n"
-                       "    ELSE to_regclass(%1) IS NULL END")
-            .arg(name, right, Function(name), Language(name));
+        return OnObject(name, right,
+                        [](const QString& object, const QString&, const QString&) { return object + " IS NULL"; });
     }
 
     QString Lacks(const QString& name, const QString& right) const override
     {
-        return QString("NOT CASE %2 WHEN 'EXECUTE' THEN has_function_privilege(%3, 'EXECUTE')\n"
-                       "    WHEN 'USAGE' THEN has_schema_privilege(to_regnamespace(%1), 'USAGE')\n"
-                       "    WHEN 'LANGUAGE' THEN has_language_privilege(%4, 'USAGE')\n"
-                       "    ELSE has_table_privilege(to_regclass(%1), %2) END")
-            .arg(name, right, Function(name), Language(name));
+        return "NOT " + OnObject(name, right, [](const QString& object, const QString& kind, const QString& needed) {
+                   return QString("has_%1_privilege(%2, %3)").arg(kind, object, needed);
+               });
+    }
+
+    // A column that was dropped stays in the catalogue, marked, until the table is written anew. Names that the script
+    // gives without quotes are kept in small letters.
+    QString LacksColumn(const QString& table, const QString& column) const override
+    {
+        return QString("NOT EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = to_regclass(%1)\n"
+                       "    AND attname = CAST(lower(%2) AS name) AND attnum > 0 AND NOT attisdropped)")
+            .arg(table, column);
     }
 
     // A function runs with the rights of the login that calls it.
@@ -150,6 +154,21 @@ protected:
     }
 
 private:
+    /// `test` of the object that needs the right, by the kind of object that the right is of: the object as its oid,
+    /// NULL where the login finds none; the kind, as the catalogue's functions of rights name it; and the right that
+    /// the object needs, as the text of an expression.
+    template <class Test>
+    static QString OnObject(const QString& name, const QString& right, Test test)
+    {
+        return QString("CASE %1 WHEN 'EXECUTE' THEN %2\n"
+                       "    WHEN 'USAGE' THEN %3\n"
+                       "    WHEN 'LANGUAGE' THEN %4\n"
+                       "    ELSE %5 END")
+            .arg(right, test(Function(name), "function", "'EXECUTE'"),
+                 test("to_regnamespace(" + name + ")", "schema", "'USAGE'"),
+                 test(Language(name), "language", "'USAGE'"), test("to_regclass(" + name + ")", "table", right));
+    }
+
     /// The language of that name, or NULL.
     static QString Language(const QString& name)
     {

@@ -55,6 +55,21 @@ protected:
         }
     }
 
+    QString LacksColumn(const QString& table, const QString& column) const override
+    {
+        return QString("NOT EXISTS (SELECT 1 FROM pragma_table_info(%1) WHERE name = %2 COLLATE NOCASE)")
+            .arg(table, column);
+    }
+
+    // Here the columns of VALUES have names of their own, and a table in FROM takes no list of names.
+    QString NamedRows(const QStringList& rows, const QString& name, const QStringList& columns) const override
+    {
+        QStringList named;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            named << QString("column%1 AS %2").arg(i + 1).arg(columns.at(i));
+        return QString("(SELECT %1 FROM (VALUES\n    %2)) AS %3").arg(named.join(", "), rows.join(",\n    "), name);
+    }
+
     QString CreateTable(const Table& table, const QString& definitions) const override
     {
         return Dialect::CreateTable(table, table.IsStock() ? definitions + " WITHOUT ROWID" : definitions);

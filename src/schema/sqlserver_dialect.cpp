@@ -136,6 +136,13 @@ protected:
         return QString("HAS_PERMS_BY_NAME(%1, 'OBJECT', %2) = 0").arg(name, right);
     }
 
+    QString LacksColumn(const QString& table, const QString& column) const override
+    {
+        return QString("COL_LENGTH(%1, %2) IS NULL").arg(table, column);
+    }
+
+    QString AddsColumn() const override { return "ADD"; }
+
     QStringList CreateProcedure(const Procedure& procedure, const QString& body) const override
     {
         // A text parameter has no length of its own, because the server would cut a longer value without a word.

@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QIODevice>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QSysInfo>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gmock/gmock.h>
@@ -182,6 +184,30 @@ TEST_F(OpeningTheDatabase, ADamagedOrForeignFileIsRefusedAndLeftAsItIs)
         EXPECT_TRUE(Contents(path) == contents);
         EXPECT_EQ(Files(), QStringList{"ERP002.db"});
     }
+}
+
+TEST_F(OpeningTheDatabase, AFileThatLostAColumnIsRefusedWithTheStatementThatBringsItBack)
+{
+    Fill();
+    JxcDb::OpenDb();
+    Call("XSFHDHREC_INSERT", {1, "FH-1", "2024-03-01", 1});
+    Call("XSFHDREC_INSERT", {1, 0, 1, 1, 2, 5, 10, "加急"});
+    JxcDb::CloseDb();
+    // The shell drops a column that no index, key or procedure's check holds, and leaves every procedure in place.
+    EXPECT_EQ(Shell(path, "ALTER TABLE XSFHDREC DROP COLUMN XSFHDBZ"), "");
+    const QByteArray dropped = Contents(path);
+
+    const QString statement = "ALTER TABLE XSFHDREC ADD COLUMN XSFHDBZ TEXT COLLATE NOCASE NOT NULL DEFAULT ''";
+    EXPECT_EQ(Refusal(JxcDb::OpenDb),
+              QString("数据库文件 %1 中的表 XSFHDREC 缺少列 XSFHDBZ：请用 sqlite3 对该文件执行 %2，或从备份恢复！")
+                  .arg(path, statement));
+    EXPECT_EQ(JxcDb::gConn, nullptr);
+    EXPECT_TRUE(Contents(path) == dropped);
+
+    EXPECT_EQ(Shell(path, statement), "");
+    JxcDb::OpenDb();
+    Call("XSFHDREC_INSERT", {1, 0, 1, 1, 3, 5, 15, "补发"});
+    EXPECT_EQ(Sql("SELECT XSFHDQTY, XSFHDBZ FROM XSFHDREC ORDER BY XSFHDNO"), (Table{{"2", ""}, {"3", "补发"}}));
 }
 
 TEST_F(OpeningTheDatabase, AFileOfThePreviousReleaseIsBroughtUpToDateLosingNothing)
@@ -395,17 +421,26 @@ class OpeningAServerDatabase : public testing::Test {
 protected:
     ~OpeningAServerDatabase() override { JxcDb::CloseDb(); }
 
-    /// What opening the session says; empty if it opens.
-    QString Opening(const QString& database, const QString& login) const
+    /// What opening the session by those settings says; empty if it opens.
+    QString Opening(const Settings& settings) const
     {
         JxcDb::CloseDb();
         server.WriteSettings(
-            QString("[database]\ndriver=PostgreSQL Unicode\nserver=127.0.0.1\ndatabase=%1\nlogin=%2\npassword=%3\n")
-                .arg(database, login, own.password)
+            QString("[database]\ndriver=%1\nserver=%2\ndatabase=%3\nlogin=%4\npassword=%5\n")
+                .arg(settings.driver, settings.server, settings.database, settings.login, settings.password)
                 .toUtf8());
         const QString message = Refusal(JxcDb::OpenDb);
         EXPECT_EQ(JxcDb::gConn == nullptr, !message.isEmpty());
         return message;
+    }
+
+    QString Opening(const QString& database, const QString& login) const
+    {
+        return Opening({.driver = own.driver,
+                        .server = own.server,
+                        .database = database,
+                        .login = login,
+                        .password = own.password});
     }
 
     QString Opening() const { return Opening(own.database, own.login); }
@@ -553,6 +588,91 @@ TEST_F(OpeningAServerDatabase, ALoginIsRefusedUnlessItMayUseEveryTableAndProcedu
     Call("CGSHDREC_DELETE", {1});
     Call("HWCKREC_DELETE", {1});
     EXPECT_EQ(Sql("SELECT HWCKMC FROM HWCKREC"), Table{{"成品库"}});
+}
+
+TEST_F(OpeningAServerDatabase, AConnectionThatFailsNamesTheDatabaseAndTheServerAndSaysWhatToCheck)
+{
+    // A port where nothing listens: one that the system has just given out and that is free again.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const QString closed = "127.0.0.1," + QString::number(port);
+    const QString absent = own.database + "_absent";
+    const auto changed = [&](auto change) {
+        Settings settings = own;
+        change(settings);
+        return settings;
+    };
+
+    struct FailedConnection {
+        const char* what;
+        Settings settings;
+        QString line;  // what the start says, up to the driver's words
+        QString words; // which the driver's words hold
+    };
+    const FailedConnection cases[]{
+        {"a wrong password", changed([](Settings& wrong) { wrong.password += '!'; }),
+         QString("数据库“%1”的服务器 127.0.0.1 拒绝了登录“%2”：请检查设置中的登录名 login 和密码 password，"
+                 "并确认服务器允许该登录从本机连接！")
+             .arg(own.database, own.login),
+         QString(R"(password authentication failed for user "%1")").arg(own.login)},
+        {"a database that does not exist", changed([&](Settings& wrong) { wrong.database = absent; }),
+         QString("服务器 127.0.0.1 上没有数据库“%1”：请检查设置中的数据库名 database，或按安装说明（README）"
+                 "创建该数据库并以其所有者的身份运行本程序 database 文件夹中的 postgresql.sql！")
+             .arg(absent),
+         QString(R"(database "%1" does not exist)").arg(absent)},
+        {"a port where nothing listens", changed([&](Settings& wrong) { wrong.server = closed; }),
+         QString("数据库“%1”的服务器 %2 没有接受连接：请检查设置中的服务器 server 及其端口，"
+                 "并确认那里的数据库服务器正在运行！")
+             .arg(own.database, closed),
+         QString(R"(port %1 failed: Connection refused)").arg(port)},
+        {"a driver that is not installed", changed([](Settings& wrong) { wrong.driver = "Absent"; }),
+         QString("无法连接数据库“%1”的服务器 127.0.0.1：请检查设置中的驱动程序 driver、服务器 server 及其端口、"
+                 "数据库名 database、登录名 login 和密码 password！")
+             .arg(own.database),
+         "Absent"},
+    };
+    for (const auto& [what, settings, line, words] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(Opening(settings).toStdString(),
+                    testing::AllOf(testing::StartsWith((line + "（").toStdString()),
+                                   testing::HasSubstr(words.toStdString()), testing::EndsWith("）"),
+                                   testing::Not(testing::HasSubstr(own.password.toStdString()))));
+    }
+}
+
+TEST_F(OpeningAServerDatabase, ADroppedColumnIsRefusedWithTheStatementThatBringsItBack)
+{
+    ASSERT_EQ(Opening(), "");
+    SeedBasicData();
+    Call("CGSHDHREC_INSERT", {1, "SH-1", "2024-03-01", 3});
+    Call("CGSHDREC_INSERT", {1, 0, 1, 1, 10, 0, 0, ""});
+    Call("XSFHDHREC_INSERT", {1, "FH-1", "2024-03-01", 1});
+    Call("XSFHDREC_INSERT", {1, 0, 1, 1, 2, 5, 10, "加急"});
+    const std::pair<const char*, QString> cases[] = {
+        {"XSFHDQTY", "XSFHDREC ADD COLUMN XSFHDQTY double precision NOT NULL DEFAULT 0"},
+        {"XSFHDBZ", "XSFHDREC ADD COLUMN XSFHDBZ citext NOT NULL DEFAULT ''"},
+    };
+    for (const auto& [column, addition] : cases) {
+        SCOPED_TRACE(column);
+        AsOwner({QString("ALTER TABLE XSFHDREC DROP COLUMN %1").arg(column)});
+        const QString statement = "ALTER TABLE " + addition;
+        const QString refusal = QString("数据库“%1”中的表 XSFHDREC 缺少列 %2，再运行脚本也不会补上它："
+                                        "请以该数据库所有者的身份执行 %3，或从备份恢复该数据库！")
+                                    .arg(own.database, column, statement);
+        EXPECT_EQ(Opening(), refusal);
+        RunServerScript(own.login, own.database);
+        EXPECT_EQ(Opening(), refusal);
+
+        AsOwner({statement});
+        ASSERT_EQ(Opening(), "");
+        // The line's own figure is gone with its column, while the stock that it moved stays booked.
+        const double line = Call("XSFHDREC_INSERT", {1, 0, 1, 1, 3, 5, 15, "补发"});
+        EXPECT_EQ(Stock("原料库", "A1"), "10 5 5");
+        Call("XSFHDREC_DELETE", {line});
+        EXPECT_EQ(Stock("原料库", "A1"), "10 2 8");
+    }
 }
 
 } // namespace tamvo::test::notes

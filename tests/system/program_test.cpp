@@ -319,8 +319,9 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
     Psql("postgres", "postgres",
          {"-c", QString("CREATE DATABASE %1 OWNER %2").arg(bare, reached.login), "-c",
           QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(clerk, reached.password)});
-    // Databases that the script set up and that were changed since: one of a later release, one that lost a table, two
-    // whose version cannot be read, and one where a superuser took the right to run any function from all.
+    // Databases that the script set up and that were changed since: one of a later release, one that lost a table, one
+    // that lost a column, two whose version cannot be read, and one where a superuser took the right to run any
+    // function from all.
     const auto spoilt = [&](const QString& suffix, const QStringList& statements) {
         const QString database = reached.database + suffix;
         Psql("postgres", "postgres", {"-c", QString("CREATE DATABASE %1 OWNER %2").arg(database, reached.login)});
@@ -335,6 +336,7 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
     const QString view = "CREATE OR REPLACE VIEW SCHEMAVERSION AS SELECT %1 AS VERSION";
     const QString later = spoilt("_later", {owner, view.arg(schema::Version + 1)});
     const QString partial = spoilt("_partial", {owner, "DROP TABLE KCBFDREC"});
+    const QString narrowed = spoilt("_narrowed", {owner, "ALTER TABLE KCBFDREC DROP COLUMN KCBFDQTY"});
     const QString empty = spoilt("_empty", {owner, view.arg(schema::Version) + " WHERE FALSE"});
     const QString worded = spoilt("_worded", {owner, "DROP VIEW SCHEMAVERSION", view.arg("'two'")});
     const QString revoked = spoilt("_revoked", {"REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA public FROM PUBLIC"});
@@ -360,9 +362,16 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
          QString("设置文件 %1 第 6 行的键“pasword”无法识别！").arg(home.SettingsPath())},
         {"a port that is no number", onServer("127.0.0.1,54x2", password), "服务器的端口应为 1 到 65535 之间的数字！"},
         {"a port where no server answers", onServer("127.0.0.1,1", password),
-         R"(connection to server at "127.0.0.1", port 1 failed: Connection refused)"},
+         QString("数据库“%1”的服务器 127.0.0.1,1 没有接受连接：请检查设置中的服务器 server 及其端口，"
+                 R"(并确认那里的数据库服务器正在运行！（connection to server at "127.0.0.1", port 1 failed: )"
+                 "Connection refused）")
+             .arg(reached.database)},
         {"a wrong password", onServer(address, password + "!"),
-         QString(R"(password authentication failed for user "%1")").arg(reached.login)},
+         QString("数据库“%1”的服务器 %2 拒绝了登录“%3”：请检查设置中的登录名 login 和密码 password，"
+                 "并确认服务器允许该登录从本机连接！（")
+             .arg(reached.database, address, reached.login)},
+        {"a database that does not exist", elsewhere(reached.database + "_absent", reached.login),
+         QString("服务器 %1 上没有数据库“%2_absent”：").arg(address, reached.database)},
         {"a damaged embedded file", "[database]\nserver=.\n", "数据库文件已损坏，请从备份恢复！"},
         {"a database without the tables", elsewhere(bare, reached.login),
          QString("数据库“%1”中没有本系统的表：请以该数据库所有者的身份运行本程序 database 文件夹中的 postgresql.sql，"
@@ -379,6 +388,10 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
              .arg(clerk, reached.database)},
         {"a database without one of its tables", elsewhere(partial, reached.login),
          QString("数据库“%1”中缺少本系统的 KCBFDREC：%2，它保留所有数据！").arg(partial, script)},
+        {"a table that lost a column", elsewhere(narrowed, reached.login),
+         QString("数据库“%1”中的表 KCBFDREC 缺少列 KCBFDQTY，再运行脚本也不会补上它：请以该数据库所有者的身份执行 "
+                 "ALTER TABLE KCBFDREC ADD COLUMN KCBFDQTY double precision NOT NULL DEFAULT 0，或从备份恢复该数据库！")
+             .arg(narrowed)},
         {"a version that is no row", elsewhere(empty, reached.login),
          QString("数据库“%1”中的视图 SCHEMAVERSION 读不出本系统的版本：请以该数据库所有者的身份删除这个视图，"
                  "再运行本程序 database 文件夹中的 postgresql.sql，它保留所有数据！")
