@@ -17,7 +17,6 @@
 #include <QStringList>
 #include <QSysInfo>
 #include <QTemporaryDir>
-#include <QUuid>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -365,7 +364,8 @@ TEST_F(OpeningTheDatabase, AwkwardValuesReachTheServerIntactAndAFailureShowsNoPa
     };
     for (const QString awkward : {";},#%41+'\\ {=账", "};port=1;x={", "' port='1", "}}"}) {
         SCOPED_TRACE(awkward.toStdString());
-        const QString name = QUuid::createUuid().toString(QUuid::Id128) + awkward;
+        const ServerNames made;
+        const QString name = made.Stem() + awkward;
         const QString password = awkward + "secret" + awkward;
         Psql("postgres", "postgres",
              {"-c", QString(R"(CREATE ROLE "%1" LOGIN PASSWORD $$%2$$)").arg(name, password), "-c",
