@@ -11,11 +11,10 @@
 #include <QRegularExpression>
 
 namespace tamvo::JxcDb {
-namespace {
 
-/// Whether a message is one of the warnings with which Qt's ODBC driver repeats each failure of the server. They come
-/// in the driver's own category, or in Qt's default one and then begin with the name of one of the driver's classes,
-/// quoted or not. The program's own lines, which may quote the same failure, are in categories of their own.
+// The driver's warnings come in its own category, or in Qt's default one and then begin with the name of one of the
+// driver's classes, quoted or not. The program's own lines, which may quote the same failure, are in categories of
+// their own.
 bool IsOdbcWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     static const QRegularExpression driversOwn(R"(^"?QODBC(Driver|Result)\b)");
@@ -23,6 +22,8 @@ bool IsOdbcWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     return type == QtWarningMsg &&
            (category == "qt.sql.odbc" || (category == "default" && driversOwn.match(text).hasMatch()));
 }
+
+namespace {
 
 /// The program keeps no log, and the failures that the driver repeats are the program's to report or refuse.
 void SilenceOdbcWarnings()

@@ -6,17 +6,21 @@
 #include "db/transaction.h"
 #include "db/value.h"
 #include "session/session.h"
+#include "session/settings.h"
 #include "support/checks.h"
 #include "support/test_database.h"
 
 #include <QByteArray>
 #include <QChar>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -218,25 +222,28 @@ TEST_P(DatabaseLayer, ADatabaseThatTakesNoWritesChangesNothing)
 
 TEST_P(DatabaseLayer, ASessionLeavesNoFileInTheTemporaryFolder)
 {
-    // A file of this process bears its number, while other processes may come and go.
+    // Other processes make and remove files there meanwhile, and one of them may bear this process's number too, so
+    // what counts is a file of this process's number that the session has made or written to. Nothing is removed.
     const QRegularExpression number(QString(R"((?<!\d)%1(?!\d))").arg(QCoreApplication::applicationPid()));
     const auto ours = [&] {
-        QStringList names;
+        QSet<QString> files;
         for (const QString& folder : {QString("/tmp"), QDir::tempPath()}) {
-            for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-                if (name.contains(number))
-                    names << folder + '/' + name;
+            const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QFileInfo& entry : entries) {
+                if (entry.fileName().contains(number))
+                    files << QString("%1 of %2 bytes, written at %3")
+                                 .arg(entry.filePath())
+                                 .arg(entry.size())
+                                 .arg(entry.lastModified().toString(Qt::ISODateWithMs));
+            }
         }
-        return names;
+        return files;
     };
-    // A dead process of the same number may have left one; it is not this session's.
-    for (const QString& stale : ours())
-        QFile::remove(stale);
-    ASSERT_EQ(ours(), QStringList());
+    const QSet<QString> before = ours();
     Note(Receipt).Add({5});
     database.Connect().reset(); // another workstation's connection, closed at once
     JxcDb::CloseDb();
-    EXPECT_EQ(ours(), QStringList());
+    EXPECT_EQ((ours() - before).values(), QStringList());
 }
 
 /// The environment points at a port where no server listens, so only the settings can lead to the test server.
@@ -305,6 +312,37 @@ TEST(ServerSession, ASaveSendsNoSavepointsAndFailsWhole)
         << sent.join('\n').toStdString();
     EXPECT_EQ(sent.filter(QRegularExpression("SAVEPOINT|RELEASE", QRegularExpression::CaseInsensitiveOption)),
               QStringList{});
+}
+
+TEST(ServerSession, ATestDropsTheDatabasesAndLoginsThatItMadeWhenItEndsAlsoWhenItFails)
+{
+    const auto made = [](const QString& stem) {
+        return Psql("postgres", "postgres",
+                    {"-At", "-c",
+                     QString("SELECT datname FROM pg_database WHERE starts_with(datname, '%1') UNION ALL "
+                             "SELECT rolname FROM pg_roles WHERE starts_with(rolname, '%1') ORDER BY 1")
+                         .arg(stem)})
+            .split('\n', Qt::SkipEmptyParts);
+    };
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failing" : "passing");
+        QString stem;
+        try {
+            const TestDatabase database(Engine::PostgreSql);
+            stem = Settings::Read().database;
+            ASSERT_TRUE(stem.startsWith(ServerNamePrefix));
+            // As the tests of the start make them, with a connection left open.
+            Psql("postgres", "postgres",
+                 {"-c", QString("CREATE DATABASE %1_bare OWNER %1").arg(stem), "-c",
+                  QString("CREATE ROLE %1_clerk LOGIN").arg(stem)});
+            const auto other = database.Connect();
+            ASSERT_EQ(made(stem), (QStringList{stem, stem, stem + "_bare", stem + "_clerk"}));
+            if (fails)
+                throw AppError("what fails the test");
+        } catch (const AppError&) {
+        }
+        EXPECT_EQ(made(stem), QStringList());
+    }
 }
 
 TEST(SelectAliases, OnlyTheItemsOfTheOuterSelectListAreRewritten)

@@ -1,5 +1,6 @@
 #include "database/notes.h"
 #include "db/embedded_database.h"
+#include "schema/dialect.h"
 #include "schema/version.h"
 #include "session/session.h"
 #include "session/settings.h"
@@ -19,10 +20,10 @@
 #include <QSysInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QUuid>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <utility>
@@ -391,7 +392,8 @@ TEST_F(OpeningTheDatabase, AwkwardValuesReachTheServerIntactAndAFailureShowsNoPa
     };
     for (const QString awkward : {";},#%41+'\\ {=账", "};port=1;x={", "' port='1", "}}"}) {
         SCOPED_TRACE(awkward.toStdString());
-        const QString name = QUuid::createUuid().toString(QUuid::Id128) + awkward;
+        const ServerNames made;
+        const QString name = made.Stem() + awkward;
         const QString password = awkward + "secret" + awkward;
         Psql("postgres", "postgres",
              {"-c", QString(R"(CREATE ROLE "%1" LOGIN PASSWORD $$%2$$)").arg(name, password), "-c",
@@ -542,44 +544,65 @@ TEST_F(OpeningAServerDatabase, ALoginIsRefusedUnlessItMayUseEveryTableAndProcedu
         EXPECT_EQ(Opening(own.database, clerk), message);
     }
 
-    // A superuser takes EXECUTE on every function from PUBLIC, and with it those of the citext extension, which the
-    // procedures and the stock query call. Those are the superuser's, so the owner cannot give them back, nor grant
-    // EXECUTE on all functions. A superuser grants what the schema holds to each login, the owner's too.
+    // The functions of the citext extension that the procedures and queries call, and the language of the blocks
+    // that take the turn and lock rows, as the start checks them. Only a superuser may grant them.
+    const QStringList functions = schema::PostgreSql().ExtensionFunctions();
+    const QString language = schema::PostgreSql().BlockLanguage();
+    const auto lacks = [&](const QString& function) {
+        return QString("登录“%1”在数据库“%2”中没有 %3 的 EXECUTE "
+                       "权限：请服务器的超级用户授予它本系统所用的扩展函数的权限！")
+            .arg(own.login, own.database, function);
+    };
+    ASSERT_FALSE(functions.isEmpty());
+    for (const QString& function : functions) {
+        SCOPED_TRACE(function.toStdString());
+        Psql("postgres", own.database, {"-c", QString("REVOKE EXECUTE ON FUNCTION %1 FROM PUBLIC").arg(function)});
+        EXPECT_EQ(Opening(), lacks(function));
+        Psql("postgres", own.database, {"-c", QString("GRANT EXECUTE ON FUNCTION %1 TO PUBLIC").arg(function)});
+    }
+    EXPECT_EQ(Opening(), "");
+
+    // A superuser takes EXECUTE on every function from PUBLIC, and with it those of the extension, of which the start
+    // names the first. Those are the superuser's, so the owner cannot give them back, nor grant EXECUTE on all
+    // functions. A superuser grants what the schema holds to each login, the owner's too.
     Psql("postgres", own.database, {"-c", "REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA public FROM PUBLIC"});
-    EXPECT_EQ(Opening(), QString("登录“%1”在数据库“%2”中没有 citext_eq(citext, citext) 的 EXECUTE 权限："
-                                 "请服务器的超级用户授予它本系统所用的扩展函数的权限！")
-                             .arg(own.login, own.database));
+    EXPECT_EQ(Opening(), lacks(*std::ranges::min_element(functions)));
     AsOwner({granted});
     Psql("postgres", own.database,
          {"-c", QString("GRANT USAGE ON SCHEMA public TO %1, %2").arg(own.login, clerk), "-c",
           QString("GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO %1, %2").arg(own.login, clerk)});
     EXPECT_EQ(Opening(), "");
 
-    // The blocks that take the turn and lock rows are written in PL/pgSQL, whose use only a superuser may give.
-    Psql("postgres", own.database, {"-c", "REVOKE USAGE ON LANGUAGE plpgsql FROM PUBLIC"});
-    EXPECT_EQ(Opening(), QString("登录“%1”在数据库“%2”中没有 plpgsql 语言的 USAGE 权限："
+    ASSERT_FALSE(language.isEmpty());
+    Psql("postgres", own.database, {"-c", QString("REVOKE USAGE ON LANGUAGE %1 FROM PUBLIC").arg(language)});
+    EXPECT_EQ(Opening(), QString("登录“%1”在数据库“%2”中没有 %3 语言的 USAGE 权限："
                                  "请服务器的超级用户授予它这种语言的权限！")
-                             .arg(own.login, own.database));
-    Psql("postgres", own.database, {"-c", QString("GRANT USAGE ON LANGUAGE plpgsql TO %1, %2").arg(own.login, clerk)});
+                             .arg(own.login, own.database, language));
+    Psql("postgres", own.database,
+         {"-c", QString("GRANT USAGE ON LANGUAGE %1 TO %2, %3").arg(language, own.login, clerk)});
     EXPECT_EQ(Opening(), "");
 
     // The rights that the start asks for are enough for all that the program does, deleting empty stock rows too: of
-    // the extension's functions, the logins keep only those that the start checks.
+    // the functions of the extensions, those of the language's own aside, the logins keep only those that the start
+    // checks.
+    const QString extensionFunctions =
+        QString("SELECT p.oid FROM pg_proc p JOIN pg_depend d ON d.objid = p.oid AND d.deptype = 'e'\n"
+                "    JOIN pg_extension e ON e.oid = d.refobjid WHERE e.extname <> '%1'")
+            .arg(language);
     Psql("postgres", own.database,
          {"-c", QString("DO $$ DECLARE f regprocedure; BEGIN\n"
-                        "FOR f IN SELECT p.oid FROM pg_proc p JOIN pg_depend d ON d.objid = p.oid AND d.deptype = 'e'\n"
-                        "    JOIN pg_extension e ON e.oid = d.refobjid WHERE e.extname = 'citext'\n"
+                        "FOR f IN %1\n"
                         "    AND p.proname || '(' || pg_get_function_identity_arguments(p.oid) || ')'\n"
-                        "        NOT IN ('citext_eq(citext, citext)', 'texticlike(citext, text)') LOOP\n"
-                        "    EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM %1, %2', f);\n"
+                        "        NOT IN ('%2') LOOP\n"
+                        "    EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM %3, %4', f);\n"
                         "END LOOP; END $$")
-                    .arg(own.login, clerk)});
+                    .arg(extensionFunctions, functions.join("', '"), own.login, clerk)});
     EXPECT_EQ(Opening(), "");
     ASSERT_EQ(Opening(own.database, clerk), "");
     EXPECT_EQ(Sql("SELECT current_user"), Table{{clerk}});
-    EXPECT_EQ(
-        Sql("SELECT COUNT(*) FROM pg_proc WHERE proname LIKE 'citext%' AND has_function_privilege(oid, 'EXECUTE')"),
-        Table{{"1"}});
+    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM (%1) AS f WHERE has_function_privilege(oid, 'EXECUTE')")
+                      .arg(extensionFunctions)),
+              Table{{QString::number(functions.size())}});
     SeedBasicData();
     EXPECT_EQ(Sql("SELECT HWBMMC FROM HWBMREC WHERE HWBMCODE LIKE ? ESCAPE '!' ORDER BY HWBMNO", {"a%"}),
               (Table{{"螺栓"}, {"螺母"}}));

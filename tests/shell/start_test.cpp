@@ -8,10 +8,13 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <QMessageLogContext>
 #include <QString>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace tamvo::test {
 namespace {
@@ -52,6 +55,30 @@ TEST_P(Start, ShowsTheMainWindowOrElseOnlyThatItFailed)
     EXPECT_FALSE(StartAgain());
     EXPECT_EQ(clerk.Messages(), "启动失败！");
     EXPECT_FALSE(mainWindow);
+}
+
+TEST(OdbcWarnings, OnlyTheDriversOwnAreDroppedAndNeverALineOfTheProgramsThatQuotesThem)
+{
+    const struct {
+        QtMsgType type;
+        const char* category;
+        const char* text;
+        bool dropped;
+    } cases[]{
+        {QtWarningMsg, "qt.sql.odbc", "QODBCResult::exec: Unable to execute statement", true},
+        {QtWarningMsg, "default", R"(QODBCResult::exec: Unable to execute statement: "ERROR: deadlock detected")",
+         true},
+        {QtWarningMsg, "default", R"("QODBCDriver::commit: Unable to commit transaction" "server closed")", true},
+        {QtWarningMsg, "default", "not the driver's: QODBCResult::exec", false},
+        {QtWarningMsg, "tamvo.fault", "QODBCResult::exec: Unable to execute statement", false},
+        {QtWarningMsg, "tamvo.fault",
+         "the session's settings were not set back after a rollback: [unixODBC][PostgreSQL Unicode driver]", false},
+        {QtCriticalMsg, "tamvo.start", "启动失败：QODBCDriver::open: [unixODBC][Driver Manager]", false},
+    };
+    for (const auto& [type, category, text, dropped] : cases) {
+        SCOPED_TRACE(std::string(category) + ": " + text);
+        EXPECT_EQ(JxcDb::IsOdbcWarning(type, QMessageLogContext(nullptr, 0, nullptr, category), text), dropped);
+    }
 }
 
 } // namespace

@@ -22,7 +22,44 @@ namespace {
 
 constexpr const char* Password = "p;a}s,s#";
 
+/// `Psql`, with `input` on its standard input.
+QString RunPsql(const QString& login, const QString& database, const QStringList& arguments, const QByteArray& input)
+{
+    if (qEnvironmentVariableIsEmpty("PGPORT"))
+        throw AppError("There is no test server. Run the tests with scripts/test.");
+    QProcess psql;
+    psql.setProcessChannelMode(QProcess::MergedChannels);
+    // As a connection string, which takes any name of a database.
+    const QString target = "dbname='" + QString(database).replace('\\', "\\\\").replace('\'', "\\'") + '\'';
+    psql.start("psql",
+               QStringList{"-X", "-q", "-w", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-U", login, "-d", target} +
+                   arguments);
+    psql.write(input);
+    psql.closeWriteChannel();
+    if (!psql.waitForFinished(-1) || psql.exitCode() != 0)
+        throw AppError("psql failed: " + QString::fromUtf8(psql.readAll()));
+    return QString::fromUtf8(psql.readAll());
+}
+
 } // namespace
+
+ServerNames::ServerNames() : mStem(ServerNamePrefix + QUuid::createUuid().toString(QUuid::Id128)) {}
+
+ServerNames::~ServerNames()
+{
+    if (qEnvironmentVariableIsEmpty("PGPORT"))
+        return; // nothing was made without a server
+    // The databases first, which may belong to the logins. WITH (FORCE) ends the connections that are left, such as
+    // those of a program that a failed test did not close.
+    try {
+        RunPsql("postgres", "postgres", {"-v", "stem=" + mStem},
+                "SELECT format('DROP DATABASE %I WITH (FORCE)', datname) FROM pg_database\n"
+                "    WHERE starts_with(datname, :'stem') \\gexec\n"
+                "SELECT format('DROP ROLE %I', rolname) FROM pg_roles WHERE starts_with(rolname, :'stem') \\gexec\n");
+    } catch (const AppError& error) {
+        ADD_FAILURE() << "what the test made on the server was not dropped: " << error.what();
+    }
+}
 
 TestHome::TestHome()
 {
@@ -39,16 +76,17 @@ void TestHome::WriteSettings(const QByteArray& text) const
         throw AppError(file.errorString());
 }
 
-TestDatabase::TestDatabase(Engine engine) : mEngine(engine), mName("t" + QUuid::createUuid().toString(QUuid::Id128))
+TestDatabase::TestDatabase(Engine engine) : mEngine(engine)
 {
     if (engine == Engine::PostgreSql) {
+        const QString& name = mServer.emplace().Stem();
         Psql("postgres", "postgres",
-             {"-c", QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(mName, Password), "-c",
-              QString("CREATE DATABASE %1 OWNER %1").arg(mName)});
-        RunServerScript(mName, mName);
+             {"-c", QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(name, Password), "-c",
+              QString("CREATE DATABASE %1 OWNER %1").arg(name)});
+        RunServerScript(name, name);
         WriteSettings(
             QString("[database]\ndriver=PostgreSQL Unicode\nserver=127.0.0.1\ndatabase=%1\nlogin=%1\npassword=%2\n")
-                .arg(mName, Password)
+                .arg(name, Password)
                 .toUtf8());
     }
     JxcDb::OpenDb();
@@ -96,19 +134,9 @@ void TestDatabase::Repair()
     Sql(mEngine == Engine::Embedded ? "DROP TRIGGER FAULT" : "DROP FUNCTION FAULT CASCADE");
 }
 
-void Psql(const QString& login, const QString& database, const QStringList& arguments)
+QString Psql(const QString& login, const QString& database, const QStringList& arguments)
 {
-    if (qEnvironmentVariableIsEmpty("PGPORT"))
-        throw AppError("There is no test server. Run the tests with scripts/test.");
-    QProcess psql;
-    psql.setProcessChannelMode(QProcess::MergedChannels);
-    // As a connection string, which takes any name of a database.
-    const QString target = "dbname='" + QString(database).replace('\\', "\\\\").replace('\'', "\\'") + '\'';
-    psql.start("psql",
-               QStringList{"-X", "-q", "-w", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-U", login, "-d", target} +
-                   arguments);
-    if (!psql.waitForFinished(-1) || psql.exitCode() != 0)
-        throw AppError("psql failed: " + QString::fromUtf8(psql.readAll()));
+    return RunPsql(login, database, arguments, {});
 }
 
 void RunServerScript(const QString& owner, const QString& database)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace tamvo::test {
@@ -33,11 +34,32 @@ private:
     QTemporaryDir mFolder;
 };
 
+/// What the name of every database and login that the tests make on a server begins with, by which they are known
+/// where a test process that crashed has left them.
+inline constexpr const char* ServerNamePrefix = "tamvotest_";
+
+/// The beginning of names of databases and logins on the test server that no other test takes. What bears it is
+/// dropped when it goes, also when the test fails, from the test server of that moment; a failure to drop it fails the
+/// test.
+class ServerNames {
+public:
+    ServerNames();
+    ~ServerNames();
+    ServerNames(const ServerNames&) = delete;
+    ServerNames& operator=(const ServerNames&) = delete;
+
+    const QString& Stem() const { return mStem; }
+
+private:
+    QString mStem;
+};
+
 /// One of the procedures' own refusals, which can meet any statement: the text that `TestDatabase::Break` raises.
 inline constexpr const char* InjectedRefusal = schema::BusyRefusal;
 
 /// An empty database that the settings name and the session has open. On PostgreSQL it is set up by the build's script
-/// and belongs to a login that is no superuser.
+/// and belongs to a login that is no superuser, both named by a stem of `ServerNames`, so that every database and login
+/// whose name begins with the database's own is dropped with it.
 class TestDatabase : public TestHome {
 public:
     explicit TestDatabase(Engine engine = Engine::Embedded);
@@ -55,11 +77,11 @@ public:
 
 private:
     Engine mEngine;
-    QString mName;
+    std::optional<ServerNames> mServer;
 };
 
-/// Runs psql on the test server, stopping at the first error, and raises what it printed if it fails.
-void Psql(const QString& login, const QString& database, const QStringList& arguments);
+/// Runs psql on the test server, stopping at the first error, and returns what it printed, or raises that if it fails.
+QString Psql(const QString& login, const QString& database, const QStringList& arguments);
 
 /// Runs the build's PostgreSQL script as the database's owner.
 void RunServerScript(const QString& owner, const QString& database);

@@ -396,6 +396,7 @@ TEST_F(StoppedServer, BeforeTheCommit)
     EXPECT_EQ(Refusal([&] { transaction.Commit(); }), ConnectionLost);
     EXPECT_EQ(Refusal([&] { transaction.Commit(); }), ConnectionLost)
         << "once the driver knows that the server has gone";
+    server.Start(); // so that the test's database can be dropped
 }
 
 } // namespace
