@@ -17,7 +17,8 @@ enum class Unit { Year, Month, Day };
 /// The year, month or day under the caret: by the separators before it, or by its place among eight digits.
 Unit UnitAt(const QString& text, qsizetype caret)
 {
-    static const QRegularExpression separator("[-/.－／．年月]");
+    // 年 and 月 after a digit only: a word such as 去年 names no unit.
+    static const QRegularExpression separator("[-/.－／．]|(?<=[0-9０-９])[年月]");
     const QString before = TypedDateText(text.left(caret));
     const QString typed = TypedDateText(text);
     if (!typed.contains(separator))

@@ -1080,7 +1080,8 @@ TEST_F(DocumentFormTest, EachWindowReadsNumbersInItsOwnWay)
         QString elsewhere;
     };
     const Reading readings[]{{"12个", "12", "12"},
-                             {"1,000", "1", "1"},
+                             {"1,000", "1000", "1000"},
+                             {"1 ,000", "1", "1000"},
                              {" 1 2.5", "1", "12.5"},
                              {"＋１２．５个", "12.5", "12.5"},
                              {" １ ２", "1", "12"}};
