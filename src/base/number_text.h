@@ -17,9 +17,9 @@ enum class NumberSyntax {
 };
 
 /// The number that a typed text begins with, its decimal digits rounded once, half away from zero, at the fifteenth
-/// significant digit or the sixth decimal, whichever comes first: the figure that the database stores. A text of nothing
-/// but blanks reads as 0; one that begins with no number has none, for reading it as 0 would store a figure that the
-/// clerk never typed.
+/// significant digit or the sixth decimal, whichever comes first: the figure that the database stores. A text of
+/// nothing but blanks reads as 0; one that begins with no number has none, for reading it as 0 would store a figure
+/// that the clerk never typed.
 std::optional<double> ReadNumber(const QString& text, NumberSyntax syntax);
 
 /// Plain decimal text of up to 15 significant digits: no exponent, no grouping, no trailing zeros, no "-0".

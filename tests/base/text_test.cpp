@@ -253,13 +253,13 @@ TEST(DateText, ATypedDateIsReadInEachFormThatAChineseClerkWritesItIn)
 {
     // With and without leading zeros, and as an input method types them in its full-width mode.
     for (const char* text : {"2024-2-9", "2024/02/09", "2024.2.9", "2024.02.09", "2024年2月9日", "2024年02月09日",
-                             "2024年2月9", "２０２４－０２－０９", "２０２４／２／９", "２０２４．２．９", "２０２４年２月９日",
-                             "２０２４０２０９", "2024-２-09", "​2024年2月9日　"})
+                             "2024年2月9", "２０２４－０２－０９", "２０２４／２／９", "２０２４．２．９",
+                             "２０２４年２月９日", "２０２４０２０９", "2024-２-09", "\u200B2024年2月9日\u3000"})
         EXPECT_EQ(DateToText(ReadTypedDate(text)), "2024-02-09") << text;
     // A day that the calendar lacks is refused, never taken for a neighbouring one.
-    for (const char* text : {"2025年2月29日", "２０２５－０２－２９", "2025.2.29", "2024年13月1日", "2024年4月31日", "2024年2月",
-                             "2024年2月9日日", "2024年2-9", "2024年2月9日x", "24年2月9日", "2024.2.9.", "2024年 2月9日",
-                             "2024。2。9", "2024年2月009日", "２０２４年２月９号"})
+    for (const char* text : {"2025年2月29日", "２０２５－０２－２９", "2025.2.29", "2024年13月1日", "2024年4月31日",
+                             "2024年2月", "2024年2月9日日", "2024年2-9", "2024年2月9日x", "24年2月9日", "2024.2.9.",
+                             "2024年 2月9日", "2024。2。9", "2024年2月009日", "２０２４年２月９号"})
         EXPECT_FALSE(ReadTypedDate(text).isValid()) << text;
 }
 

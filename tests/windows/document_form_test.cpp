@@ -1079,12 +1079,10 @@ TEST_F(DocumentFormTest, EachWindowReadsNumbersInItsOwnWay)
         QString inSales;
         QString elsewhere;
     };
-    const Reading readings[]{{"12个", "12", "12"},
-                             {"1,000", "1000", "1000"},
-                             {"1 ,000", "1", "1000"},
-                             {" 1 2.5", "1", "12.5"},
-                             {"＋１２．５个", "12.5", "12.5"},
-                             {" １ ２", "1", "12"}};
+    const Reading readings[]{
+        {"12个", "12", "12"},    {"1,000", "1000", "1000"},        {"1 ,000", "1", "1000"},
+        {" 1 2.5", "1", "12.5"}, {"＋１２．５个", "12.5", "12.5"}, {" １ ２", "1", "12"},
+    };
 
     for (const WindowCase& window : WindowCases()) {
         SCOPED_TRACE(window.tag.toStdString());

@@ -183,8 +183,8 @@ TEST_P(CountWindow, ACountedFigureIsStoredAsItIsWrittenAndOneOfUnsureCommasIsRef
     const QStringList untouched{"成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 0 0 10", "原料库 B1 0 0 1.5"};
     clerk.TypeDocument("P1", {});
     clerk.Fill("Combo(0)", "原料库");
-    for (int row = 1; const auto& [goods, typed] : {std::pair{"A1", "1,000"}, {"B1", "12,345.5"},
-                                                    {"A2", "1234567890.1234549"}}) {
+    for (int row = 1;
+         const auto& [goods, typed] : {std::pair{"A1", "1,000"}, {"B1", "12,345.5"}, {"A2", "1234567890.1234549"}}) {
         clerk.Enter(row, "货物编码", goods);
         clerk.Enter(row, "实盘数量", typed);
         clerk.Enter(row++, "盘点差异原因", "盘点误差");

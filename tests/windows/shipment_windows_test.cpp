@@ -154,9 +154,7 @@ TEST_P(ShipmentWindows, AFigureIsStoredAsItIsWrittenAndOneOfUnsureCommasIsRefuse
 {
     clerk.Open(trade.shipments);
     const QString table = clerk.Case().table;
-    const auto stored = [&] {
-        return Sql(QString("SELECT %1QTY,%1PRICE,%1AMT FROM %1REC ORDER BY %1QTY").arg(table));
-    };
+    const auto stored = [&] { return Sql(QString("SELECT %1QTY,%1PRICE,%1AMT FROM %1REC ORDER BY %1QTY").arg(table)); };
     const bool delivered = trade.shipments == "FRMXSFHD";
     const auto moved = [delivered](const QString& warehouse, const QString& goods, const QString& quantity) {
         return QString(delivered ? "%1 %2 0 %3 -%3" : "%1 %2 %3 0 %3").arg(warehouse, goods, quantity);
@@ -201,9 +199,15 @@ TEST_P(ShipmentWindows, TheDateBoxTakesADateInEachFormThatAChineseClerkWritesIt)
     clerk.StoreDocument("D1");
     const QString stored = QString("SELECT %1HDAT FROM %1HREC").arg(clerk.Case().table);
     const std::pair<QString, QString> dates[]{
-        {"2024年3月7日", "2024-03-07"},       {"2024年03月08", "2024-03-08"},      {"2024.3.9", "2024-03-09"},
-        {"２０２４－０３－１０", "2024-03-10"}, {"２０２４／３／１１", "2024-03-11"}, {"２０２４．３．１２", "2024-03-12"},
-        {"２０２４年３月１３日", "2024-03-13"}, {"２０２４０３１４", "2024-03-14"},   {"2024-3-15", "2024-03-15"},
+        {"2024年3月7日", "2024-03-07"},
+        {"2024年03月08", "2024-03-08"},
+        {"2024.3.9", "2024-03-09"},
+        {"２０２４－０３－１０", "2024-03-10"},
+        {"２０２４／３／１１", "2024-03-11"},
+        {"２０２４．３．１２", "2024-03-12"},
+        {"２０２４年３月１３日", "2024-03-13"},
+        {"２０２４０３１４", "2024-03-14"},
+        {"2024-3-15", "2024-03-15"},
     };
     for (const auto& [typed, day] : dates) {
         SCOPED_TRACE(typed.toStdString());
