@@ -7,21 +7,38 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace tamvo::test {
 
+namespace {
+
+/// What a text reads as with either syntax.
+struct Reading {
+    QString text;
+    std::optional<double> decimal;
+    std::optional<double> lenient;
+};
+
+void ExpectReadings(std::initializer_list<Reading> readings)
+{
+    for (const auto& [text, decimal, lenient] : readings) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(ReadNumber(text, NumberSyntax::Decimal), decimal);
+        EXPECT_EQ(ReadNumber(text, NumberSyntax::Lenient), lenient);
+    }
+}
+
+} // namespace
+
 TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
 {
     // From １２箱 on, what an input method types in its full-width mode.
     constexpr std::nullopt_t none = std::nullopt; // begins with no number
-    const struct {
-        QString text;
-        std::optional<double> decimal;
-        std::optional<double> lenient;
-    } cases[] = {
+    ExpectReadings({
         {"", 0, 0},
         {" \t\n ", 0, 0},
         {"abc", none, none},
@@ -69,22 +86,13 @@ TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
         {"\u200B12\u2060", 12, 12},
         {"\u200E", 0, 0},
         {"\u3000１２\u3000", 12, 12},
-    };
-    for (const auto& [text, decimal, lenient] : cases) {
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(ReadNumber(text, NumberSyntax::Decimal), decimal);
-        EXPECT_EQ(ReadNumber(text, NumberSyntax::Lenient), lenient);
-    }
+    });
 }
 
 TEST(NumberText, CommasGroupTheWholePartInThreesOrEndTheNumber)
 {
     constexpr std::nullopt_t none = std::nullopt; // refused: it is unsure which figure was meant
-    const struct {
-        QString text;
-        std::optional<double> decimal;
-        std::optional<double> lenient;
-    } cases[] = {
+    ExpectReadings({
         {"1,000", 1000, 1000},
         {"12,345.5", 12345.5, 12345.5},
         {"1,000,000", 1e6, 1e6},
@@ -123,12 +131,7 @@ TEST(NumberText, CommasGroupTheWholePartInThreesOrEndTheNumber)
         {"&H1F,", none, 31},
         {"&H1,F", none, none},
         {"&O17,5", none, none},
-    };
-    for (const auto& [text, decimal, lenient] : cases) {
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(ReadNumber(text, NumberSyntax::Decimal), decimal);
-        EXPECT_EQ(ReadNumber(text, NumberSyntax::Lenient), lenient);
-    }
+    });
 }
 
 TEST(NumberText, TypedDigitsAreRoundedOnceAtTheFifteenthDigitOrTheSixthDecimalBeforeTheyBecomeANumber)
