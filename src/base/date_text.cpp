@@ -7,16 +7,17 @@
 namespace tamvo {
 namespace {
 
-/// The date at the start of the text, and where it ends.
+/// The date at the start of the text, and where it ends. Full-width digits and separators are the ASCII ones.
 std::pair<QDate, qsizetype> DateAtStart(const QString& text)
 {
-    static const QRegularExpression date(R"(^\s*(\d{4})(?:[-/](\d{1,2})[-/](\d{1,2})|(\d\d)(\d\d))(?!\d))");
-    const auto match = date.match(text);
+    static const QRegularExpression date(R"(^\s*([0-9]{4})(?:[-/.]([0-9]{1,2})[-/.]([0-9]{1,2})|)"
+                                         R"(年([0-9]{1,2})月([0-9]{1,2})日?|([0-9]{2})([0-9]{2}))(?![0-9]))");
+    const auto match = date.match(HalfWidth(text, QLatin1StringView("0123456789-/.")));
     if (!match.hasMatch())
         return {};
-    const bool separated = match.capturedLength(2) > 0;
-    const int month = match.captured(separated ? 2 : 4).toInt();
-    const int day = match.captured(separated ? 3 : 5).toInt();
+    const int form = match.capturedLength(2) > 0 ? 2 : match.capturedLength(4) > 0 ? 4 : 6; // the month's group
+    const int month = match.captured(form).toInt();
+    const int day = match.captured(form + 1).toInt();
     return {QDate(match.captured(1).toInt(), month, day), match.capturedEnd()};
 }
 

@@ -10,8 +10,10 @@ inline constexpr const char* DateFormat = "yyyy-MM-dd";
 
 QString DateToText(QDate date);
 
-/// Reads a stored date: a year of four digits, then month and day with dashes or slashes and without leading zeros, or
-/// all eight digits together, and perhaps a time of day after it. Anything else gives an invalid date.
+/// Reads a stored date: a year of four digits, then month and day, with or without leading zeros, after dashes, slashes
+/// or points (2024-3-7, 2024/3/7, 2024.3.7) or after 年 and 月 with 日 or without it (2024年3月7日), or all eight
+/// digits together (20240307), and perhaps a time of day after it. Full-width digits, dashes, slashes and points, which
+/// an input method types in its full-width mode, are the same. Anything else gives an invalid date.
 QDate ReadDate(const QString& text);
 
 /// What a typed date says (`TrimBlanks`): its text without the blanks around it, and without the invisible format

@@ -25,12 +25,12 @@ int ReadExponent(QStringView digits)
     return exponent;
 }
 
-/// A decimal's own digits rounded half away from zero to six decimals, and only then made a double. The binary
-/// neighbour of a typed figure may lie on the other side of the half (123456789.1234565 lies below it), and the clerk
-/// expects the digits that were typed to decide. A figure of six decimals or fewer is read unchanged.
-double ReadSixDecimals(QStringView number)
+/// A decimal's own digits rounded once, half away from zero, at the fifteenth significant digit or the sixth decimal,
+/// whichever comes first, and only then made a double. The binary neighbour of a typed figure may lie on the other side
+/// of the half (123456789.1234565 lies below it), and the clerk expects the digits that were typed to decide; a double
+/// of at most fifteen digits then reads back as those digits, so that nothing rounds the figure a second time.
+double ReadRoundedDigits(QStringView number)
 {
-    const QStringView whole = number;
     const bool negative = number.startsWith(u'-');
     if (negative || number.startsWith(u'+'))
         number = number.mid(1);
@@ -45,45 +45,48 @@ double ReadSixDecimals(QStringView number)
     }
     const qsizetype point = number.indexOf(u'.');
     const QString digits = point < 0 ? number.toString() : number.toString().remove(point, 1);
-    const qsizetype kept = (point < 0 ? number.size() : point) + exponent + 6; // digits up to the sixth decimal
-    if (digits.size() <= kept)
-        return whole.toDouble();
+    qsizetype first = 0; // the first significant digit
+    while (first < digits.size() && digits[first] == u'0')
+        ++first;
+    if (first == digits.size())
+        return 0;
+    constexpr qsizetype significant = 15;
+    constexpr qsizetype decimals = 6;
+    const qsizetype whole = (point < 0 ? number.size() : point) + exponent; // the digits before the decimal point
+    const qsizetype kept = std::min(whole + decimals, first + significant);
     if (kept < 0)
         return 0;
-    QString millionths = digits.left(kept);
-    if (digits[kept] >= u'5') {
-        qsizetype at = millionths.size() - 1;
-        for (; at >= 0 && millionths[at] == u'9'; --at)
-            millionths[at] = u'0';
+    QString rounded = digits.left(kept);
+    const qsizetype scale = whole - rounded.size(); // the power of ten of the last digit kept
+    if (kept < digits.size() && digits[kept] >= u'5') {
+        qsizetype at = rounded.size() - 1;
+        for (; at >= 0 && rounded[at] == u'9'; --at)
+            rounded[at] = u'0';
         if (at < 0)
-            millionths.prepend(u'1');
+            rounded.prepend(u'1');
         else
-            millionths[at] = QChar(millionths[at].unicode() + 1);
+            rounded[at] = QChar(rounded[at].unicode() + 1);
     }
-    const double rounded =
-        QString("%1%2e-6").arg(negative ? "-" : "", millionths.isEmpty() ? "0" : millionths).toDouble();
-    return rounded == 0 ? 0 : rounded; // no "-0" for a figure that rounds away
+    const double read = QString("%1%2e%3")
+                            .arg(negative ? "-" : "", rounded.isEmpty() ? QStringLiteral("0") : rounded)
+                            .arg(scale)
+                            .toDouble();
+    return read == 0 ? 0 : read; // no "-0" for a figure that rounds away
 }
 
-/// The text with each full-width digit, point, minus and plus made the ASCII character that it stands for.
-QString AsciiFigures(QString text)
-{
-    constexpr char16_t fullWidthOffset = u'\uFF10' - u'0'; // the same for each of these forms
-    for (QChar& each : text) {
-        const char16_t code = each.unicode();
-        if ((code >= u'\uFF10' && code <= u'\uFF19') || code == u'\uFF0E' || code == u'\uFF0D' || code == u'\uFF0B')
-            each = QChar(static_cast<char16_t>(code - fullWidthOffset));
-    }
-    return text;
-}
-
+/// The commas of a figure either group its whole part in threes or end it where no digit follows them. Any other comma
+/// between digits, as in 1,5 or 1.000,5, leaves unsure which figure was meant, so the text begins with no number: read
+/// up to the comma, as 1, it would store a figure that the clerk never typed, and the cell would still show the typing.
 std::optional<double> ReadDecimal(const QString& text)
 {
-    static const QRegularExpression decimal(R"(^[+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?)");
+    // A whole part grouped in threes or not at all, a fraction, an exponent. The atomic group keeps a shorter reading
+    // from passing the check of the comma after it.
+    static const QRegularExpression decimal(R"(^(?>[+-]?(?:(?:[0-9]{1,3}(?:,[0-9]{3})+(?![0-9])|[0-9]+)(?:\.[0-9]*)?)"
+                                            R"(|\.[0-9]+)(?:[eE][+-]?[0-9]+)?)(?!,[0-9]))");
     const QString number = decimal.match(text).captured();
     if (number.isEmpty())
         return std::nullopt;
-    return ReadSixDecimals(number);
+    return ReadRoundedDigits(QString(number).remove(u','));
 }
 
 double ReadDigits(const QString& digits, int base)
@@ -95,7 +98,7 @@ double ReadDigits(const QString& digits, int base)
 
 std::optional<double> ReadLeniently(QString text)
 {
-    static const QRegularExpression hexOrOctal("^&(?:[Hh]([0-9A-Fa-f]+)|[Oo]([0-7]+))");
+    static const QRegularExpression hexOrOctal("^&(?>[Hh]([0-9A-Fa-f]+)|[Oo]([0-7]+))(?!,[0-9A-Fa-f])");
     text.removeIf([](QChar each) { return each.isSpace(); });
     const auto match = hexOrOctal.match(text);
     if (!match.hasMatch())
@@ -108,7 +111,7 @@ std::optional<double> ReadLeniently(QString text)
 std::optional<double> ReadNumber(const QString& text, NumberSyntax syntax)
 {
     // The format characters go wherever they stand, and the blanks around the figure with them.
-    const QString figure = AsciiFigures(TrimBlanks(text));
+    const QString figure = HalfWidth(TrimBlanks(text), QLatin1StringView("0123456789,.-+"));
     if (figure.isEmpty())
         return 0;
     const std::optional<double> number = syntax == NumberSyntax::Decimal ? ReadDecimal(figure) : ReadLeniently(figure);

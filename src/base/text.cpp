@@ -24,6 +24,17 @@ QString TrimBlanks(const QString& text)
     return QString(text).remove(invisible).trimmed();
 }
 
+QString HalfWidth(QString text, QLatin1StringView characters)
+{
+    constexpr char16_t fullWidthOffset = u'\uFF01' - u'!'; // the same for every printable ASCII character
+    for (QChar& each : text) {
+        const char16_t code = each.unicode();
+        if (code >= u'\uFF01' && code <= u'\uFF5E' && characters.contains(QChar(code - fullWidthOffset)))
+            each = QChar(static_cast<char16_t>(code - fullWidthOffset));
+    }
+    return text;
+}
+
 QString Required(const QString& text, const char* message)
 {
     if (Trim(text).isEmpty())

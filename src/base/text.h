@@ -10,6 +10,10 @@ namespace tamvo {
 /// brings among them), a tab or a line break: `QChar::isSpace`. Blanks inside the text are part of it.
 QString TrimBlanks(const QString& text);
 
+/// The text with the full-width form of each of these ASCII characters, which an input method types in its full-width
+/// mode, made the character itself: the same digit or mark to the clerk.
+QString HalfWidth(QString text, QLatin1StringView characters);
+
 /// Removes the spaces at either end, for a code, a name or any other text, which the database stores as it is, so that
 /// a stored text that ends in another blank, such as an ideographic space, still reads as itself. Those inside are
 /// part of it.

@@ -7,20 +7,23 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRegularExpression>
 
 namespace tamvo {
 namespace {
 
 enum class Unit { Year, Month, Day };
 
-/// The year, month or day under the caret: by the dashes or slashes before it, or by its place among eight digits.
+/// The year, month or day under the caret: by the separators before it, or by its place among eight digits.
 Unit UnitAt(const QString& text, qsizetype caret)
 {
+    // 年 and 月 after a digit only: a word such as 去年 names no unit.
+    static const QRegularExpression separator("[-/.－／．]|(?<=[0-9０-９])[年月]");
     const QString before = TypedDateText(text.left(caret));
     const QString typed = TypedDateText(text);
-    if (!typed.contains('-') && !typed.contains('/'))
+    if (!typed.contains(separator))
         return before.size() <= 4 ? Unit::Year : before.size() <= 6 ? Unit::Month : Unit::Day;
-    const qsizetype separators = before.count('-') + before.count('/');
+    const qsizetype separators = before.count(separator);
     return separators == 0 ? Unit::Year : separators == 1 ? Unit::Month : Unit::Day;
 }
 

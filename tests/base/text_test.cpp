@@ -7,21 +7,38 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace tamvo::test {
 
+namespace {
+
+/// What a text reads as with either syntax.
+struct Reading {
+    QString text;
+    std::optional<double> decimal;
+    std::optional<double> lenient;
+};
+
+void ExpectReadings(std::initializer_list<Reading> readings)
+{
+    for (const auto& [text, decimal, lenient] : readings) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(ReadNumber(text, NumberSyntax::Decimal), decimal);
+        EXPECT_EQ(ReadNumber(text, NumberSyntax::Lenient), lenient);
+    }
+}
+
+} // namespace
+
 TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
 {
     // From １２箱 on, what an input method types in its full-width mode.
     constexpr std::nullopt_t none = std::nullopt; // begins with no number
-    const struct {
-        QString text;
-        std::optional<double> decimal;
-        std::optional<double> lenient;
-    } cases[] = {
+    ExpectReadings({
         {"", 0, 0},
         {" \t\n ", 0, 0},
         {"abc", none, none},
@@ -33,7 +50,7 @@ TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
         {"0x10", 0, 0},
         {"１２", 12, 12},
         {"12箱", 12, 12},
-        {"1,000", 1, 1},
+        {"1,000", 1000, 1000},
         {"  12.5", 12.5, 12.5},
         {"+7", 7, 7},
         {"-.5", -0.5, -0.5},
@@ -60,7 +77,7 @@ TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
         {"＋７", 7, 7},
         {"１２．５．３", 12.5, 12.5},
         {" １ ２", 1, 12},
-        {"１，０００", 1, 1},
+        {"１，０００", 1000, 1000},
         {"１２。５", 12, 12},
         {"&H１f", none, 31},
         {"－", none, none},
@@ -69,15 +86,55 @@ TEST(NumberText, ACellReadsAsTheNumberThatItBeginsWith)
         {"\u200B12\u2060", 12, 12},
         {"\u200E", 0, 0},
         {"\u3000１２\u3000", 12, 12},
-    };
-    for (const auto& [text, decimal, lenient] : cases) {
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(ReadNumber(text, NumberSyntax::Decimal), decimal);
-        EXPECT_EQ(ReadNumber(text, NumberSyntax::Lenient), lenient);
-    }
+    });
 }
 
-TEST(NumberText, TypedDigitsAreRoundedHalfAwayFromZeroToSixDecimalsBeforeTheyBecomeANumber)
+TEST(NumberText, CommasGroupTheWholePartInThreesOrEndTheNumber)
+{
+    constexpr std::nullopt_t none = std::nullopt; // refused: it is unsure which figure was meant
+    ExpectReadings({
+        {"1,000", 1000, 1000},
+        {"12,345.5", 12345.5, 12345.5},
+        {"1,000,000", 1e6, 1e6},
+        {"１，０００，０００", 1e6, 1e6},
+        {"1，000,000", 1e6, 1e6},
+        {"-1,000", -1000, -1000},
+        {"＋12,345", 12345, 12345},
+        {"1,000.", 1000, 1000},
+        {"1,000e3", 1e6, 1e6},
+        {"1,000箱", 1000, 1000},
+        // A comma that no digit follows ends the number.
+        {"12,箱", 12, 12},
+        {"12，", 12, 12},
+        {"1,000,", 1000, 1000},
+        {"1,000.5,", 1000.5, 1000.5},
+        {"1,,000", 1, 1},
+        {"12箱", 12, 12},
+        // Any other comma between digits.
+        {"1,5", none, none},
+        {"１，５", none, none},
+        {"12,34", none, none},
+        {"1,0000", none, none},
+        {"1234,567", none, none},
+        {"1,000,00", none, none},
+        {"1,000,0000", none, none},
+        {"1.000,5", none, none},
+        {"0.5,000", none, none},
+        {"1e3,5", none, none},
+        {"-1,5箱", none, none},
+        {",100", none, none},
+        {",", none, none},
+        // A blank ends a figure unless blanks are ignored, beside a comma too.
+        {"1, 000", 1, 1000},
+        {"1 ,000", 1, 1000},
+        {"1 ,5", 1, none},
+        {"&H1F,", none, 31},
+        {"&H1,F", none, none},
+        {"&O17,5", none, none},
+    });
+}
+
+TEST(NumberText, TypedDigitsAreRoundedOnceAtTheFifteenthDigitOrTheSixthDecimalBeforeTheyBecomeANumber)
 {
     const struct {
         QString text;
@@ -101,6 +158,21 @@ TEST(NumberText, TypedDigitsAreRoundedHalfAwayFromZeroToSixDecimalsBeforeTheyBec
         {"2.5", 2.5},
         {"1e20", 1e20},
         {"1e-99999999999", 0},
+        // From ten integer digits up the fifteenth digit comes before the sixth decimal.
+        {"1234567890.1234549", 1234567890.12345},
+        {"-1234567890.1234549", -1234567890.12345},
+        {"1,234,567,890.1234549", 1234567890.12345},
+        {"1234567890.1234567", 1234567890.12346},
+        {"9999999999.999995", 1e10},
+        {"-9999999999.999995", -1e10},
+        {"9999999999.999994999", 9999999999.99999},
+        {"00001234567890.1234549", 1234567890.12345},
+        {"123456789012345.5", 123456789012346},
+        {"-123456789012345.49", -123456789012345},
+        {"999999999999999.5", 1e15},
+        {"1234567890123456789", 1234567890123460000.0},
+        {"1.2345678901234549e9", 1234567890.12345},
+        {"0.12345678901234549e10", 1234567890.12345},
     };
     for (const auto& [text, number] : cases) {
         SCOPED_TRACE(text.toStdString());
@@ -108,6 +180,7 @@ TEST(NumberText, TypedDigitsAreRoundedHalfAwayFromZeroToSixDecimalsBeforeTheyBec
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(*read, number);
         EXPECT_FALSE(std::signbit(*read) && number == 0);
+        EXPECT_EQ(RoundToSixDecimals(*read), *read) << "what is stored is rounded no more";
     }
     EXPECT_EQ(ReadNumber("1 . 000 000 5", NumberSyntax::Lenient), 1.000001);
 }
@@ -179,6 +252,20 @@ TEST(DateText, ATypedDateIsReadWithoutTheInvisibleCharactersThatAPasteMayBring)
     EXPECT_FALSE(ReadTypedDate("2024-02-09\u200Bx").isValid());
 }
 
+TEST(DateText, ATypedDateIsReadInEachFormThatAChineseClerkWritesItIn)
+{
+    // With and without leading zeros, and as an input method types them in its full-width mode.
+    for (const char* text : {"2024-2-9", "2024/02/09", "2024.2.9", "2024.02.09", "2024年2月9日", "2024年02月09日",
+                             "2024年2月9", "２０２４－０２－０９", "２０２４／２／９", "２０２４．２．９",
+                             "２０２４年２月９日", "２０２４０２０９", "2024-２-09", "\u200B2024年2月9日\u3000"})
+        EXPECT_EQ(DateToText(ReadTypedDate(text)), "2024-02-09") << text;
+    // A day that the calendar lacks is refused, never taken for a neighbouring one.
+    for (const char* text : {"2025年2月29日", "２０２５－０２－２９", "2025.2.29", "2024年13月1日", "2024年4月31日",
+                             "2024年2月", "2024年2月9日日", "2024年2-9", "2024年2月9日x", "24年2月9日", "2024.2.9.",
+                             "2024年 2月9日", "2024。2。9", "2024年2月009日", "２０２４年２月９号"})
+        EXPECT_FALSE(ReadTypedDate(text).isValid()) << text;
+}
+
 /// Every blank that a pasted or typed text may begin or end with: the spaces of every width, tabs and line breaks, and
 /// the invisible format characters, one from beyond the basic plane among them.
 const QString Spaces[] = {" ",      "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
@@ -201,7 +288,7 @@ TEST(Blanks, FiguresAndDatesTakeTheSameBlanksOnEitherEnd)
             EXPECT_EQ(ReadNumber(blank, syntax), 0);
             EXPECT_EQ(ReadNumber(blank + blank, syntax), 0);
             EXPECT_EQ(ReadNumber(blank + "以前" + blank, syntax), std::nullopt);
-            EXPECT_EQ(ReadNumber(blank + "1,000", syntax), 1);
+            EXPECT_EQ(ReadNumber(blank + "1,000", syntax), 1000);
         }
         EXPECT_EQ(DateToText(ReadTypedDate(blank + "2024-2-9")), "2024-02-09");
         EXPECT_EQ(DateToText(ReadTypedDate("20240209" + blank)), "2024-02-09");

@@ -35,6 +35,11 @@ constexpr int Lines = 1500;
 std::vector<std::pair<double, double>> AwkwardFigures()
 {
     std::vector<std::pair<double, double>> figures{{521, 0.995353}, {1728, 0.668042}};
+    // Figures as a clerk types them, grouped and with more digits than are kept. A count takes the prices too, as
+    // counted quantities, so that none reaches 10^9.
+    for (const auto& [quantity, price] :
+         {std::pair{"1,000", "123,456,789.1234565"}, {"12,345.5", "999,999,999.9999994"}})
+        figures.emplace_back(*ReadNumber(quantity, NumberSyntax::Decimal), *ReadNumber(price, NumberSyntax::Decimal));
     QRandomGenerator random(22);
     const auto sixDecimals = [&](qint64 below) { return static_cast<double>(random.bounded(below)) / 1e6; };
     while (figures.size() < Lines) {

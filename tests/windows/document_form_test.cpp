@@ -718,6 +718,10 @@ TEST_F(DocumentFormTest, UpAndDownStepTheYearMonthOrDayUnderTheCaret)
         {"20240131", 3, Qt::Key_Down, "2023-01-31", "2023"},
         {"20240131", 6, Qt::Key_Up, "2024-02-29", "02"},
         {"20240131", 8, Qt::Key_Up, "2024-02-01", "01"},
+        {"2024年1月31日", 4, Qt::Key_Up, "2025-01-31", "2025"},
+        {"2024年1月31日", 5, Qt::Key_Up, "2024-02-29", "02"},
+        {"2024年1月31日", 10, Qt::Key_Down, "2024-01-30", "30"},
+        {"２０２４．１．３１", 7, Qt::Key_Down, "2024-01-30", "30"},
         // A character that cannot be seen is no place among the digits.
         {"\u200E20240131", 5, Qt::Key_Up, "2025-01-31", "2025"},
         // From today while the text names no day.
@@ -1075,11 +1079,10 @@ TEST_F(DocumentFormTest, EachWindowReadsNumbersInItsOwnWay)
         QString inSales;
         QString elsewhere;
     };
-    const Reading readings[]{{"12个", "12", "12"},
-                             {"1,000", "1", "1"},
-                             {" 1 2.5", "1", "12.5"},
-                             {"＋１２．５个", "12.5", "12.5"},
-                             {" １ ２", "1", "12"}};
+    const Reading readings[]{
+        {"12个", "12", "12"},    {"1,000", "1000", "1000"},        {"1 ,000", "1", "1000"},
+        {" 1 2.5", "1", "12.5"}, {"＋１２．５个", "12.5", "12.5"}, {" １ ２", "1", "12"},
+    };
 
     for (const WindowCase& window : WindowCases()) {
         SCOPED_TRACE(window.tag.toStdString());

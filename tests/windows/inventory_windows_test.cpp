@@ -177,6 +177,49 @@ TEST_P(CountWindow, ACountedQuantityThatIsNoNumberIsRefusedAndLeavesTheStockAlon
                 ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 0 10 0", "原料库 B1 0 0 1.5"));
 }
 
+TEST_P(CountWindow, ACountedFigureIsStoredAsItIsWrittenAndOneOfUnsureCommasIsRefused)
+{
+    const auto counted = [] { return Sql("SELECT KCPDDQTY1,KCPDDQTY2 FROM KCPDDREC ORDER BY KCPDDQTY1"); };
+    const QStringList untouched{"成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 0 0 10", "原料库 B1 0 0 1.5"};
+    clerk.TypeDocument("P1", {});
+    clerk.Fill("Combo(0)", "原料库");
+    for (int row = 1;
+         const auto& [goods, typed] : {std::pair{"A1", "1,000"}, {"B1", "12,345.5"}, {"A2", "1234567890.1234549"}}) {
+        clerk.Enter(row, "货物编码", goods);
+        clerk.Enter(row, "实盘数量", typed);
+        clerk.Enter(row++, "盘点差异原因", "盘点误差");
+    }
+    // Ten integer digits make no quantity, however they are rounded.
+    EXPECT_EQ(clerk.Save(), "数量过大，不能存盘！");
+    EXPECT_THAT(clerk.StoredNumbers(), testing::IsEmpty());
+    EXPECT_EQ(clerk.QueryStock(), untouched);
+    clerk.Enter(3, "实盘数量", "999,999,999.9999994");
+    EXPECT_EQ(clerk.Save(), "");
+    const Table figures{{"0", "999999999.999999"}, {"1.5", "12345.5"}, {"10", "1000"}};
+    EXPECT_EQ(counted(), figures);
+    const QStringList stock{"成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 990 0 1000",
+                            "原料库 A2 999999999.999999 0 999999999.999999", "原料库 B1 12344 0 12345.5"};
+    EXPECT_EQ(clerk.QueryStock(), stock);
+
+    clerk.Enter(1, "实盘数量", "1,5");
+    EXPECT_EQ(clerk.Messages(), "实盘数量不是数字：1,5");
+    EXPECT_EQ(clerk.Save(), "实盘数量不是数字：1,5");
+    EXPECT_EQ(clerk.Cell(1, "实盘数量"), "1,5");
+    EXPECT_EQ(counted(), figures);
+    EXPECT_EQ(clerk.QueryStock(), stock);
+
+    // Blanks count for nothing in this window's figures, beside a comma too; the next save is refused by nothing.
+    clerk.Enter(1, "实盘数量", "１，０００ ，０００");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Enter(2, "实盘数量", "12,345");
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_THAT(clerk.LineColumn("实盘数量"), ElementsAre("1000000", "12345", "999999999.999999", ""));
+    EXPECT_THAT(clerk.QueryStock(),
+                ElementsAre("成品库 A1 0 0 20", "成品库 B1 0 0 30", "原料库 A1 999990 0 1000000",
+                            "原料库 A2 999999999.999999 0 999999999.999999", "原料库 B1 12343.5 0 12345"));
+}
+
 TEST_P(CountWindow, ANoteThatWouldEndWithTwoLinesOfOneGoodsIsRefusedAtTheSave)
 {
     clerk.TypeDocument("PD004", {});
