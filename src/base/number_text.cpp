@@ -75,14 +75,15 @@ double ReadRoundedDigits(QStringView number)
 }
 
 /// The commas of a figure either group its whole part in threes or end it where no digit follows them. Any other comma
-/// between digits, as in 1,5 or 1.000,5, leaves unsure which figure was meant, so the text begins with no number: read
-/// up to the comma, as 1, it would store a figure that the clerk never typed, and the cell would still show the typing.
+/// before a digit, as in 1,5, 1.000,5 or 1, 000, where blanks and more commas stand between, leaves unsure which figure
+/// was meant, so the text begins with no number: read up to the comma, as 1, it would store a figure that the clerk
+/// never typed, and the cell would still show the typing.
 std::optional<double> ReadDecimal(const QString& text)
 {
     // A whole part grouped in threes or not at all, a fraction, an exponent. The atomic group keeps a shorter reading
     // from passing the check of the comma after it.
     static const QRegularExpression decimal(R"(^(?>[+-]?(?:(?:[0-9]{1,3}(?:,[0-9]{3})+(?![0-9])|[0-9]+)(?:\.[0-9]*)?)"
-                                            R"(|\.[0-9]+)(?:[eE][+-]?[0-9]+)?)(?!,[0-9]))");
+                                            R"(|\.[0-9]+)(?:[eE][+-]?[0-9]+)?)(?!\s*,[\s,]*[0-9]))");
     const QString number = decimal.match(text).captured();
     if (number.isEmpty())
         return std::nullopt;
@@ -98,7 +99,7 @@ double ReadDigits(const QString& digits, int base)
 
 std::optional<double> ReadLeniently(QString text)
 {
-    static const QRegularExpression hexOrOctal("^&(?>[Hh]([0-9A-Fa-f]+)|[Oo]([0-7]+))(?!,[0-9A-Fa-f])");
+    static const QRegularExpression hexOrOctal("^&(?>[Hh]([0-9A-Fa-f]+)|[Oo]([0-7]+))(?!,+[0-9A-Fa-f])");
     text.removeIf([](QChar each) { return each.isSpace(); });
     const auto match = hexOrOctal.match(text);
     if (!match.hasMatch())

@@ -108,7 +108,6 @@ TEST(NumberText, CommasGroupTheWholePartInThreesOrEndTheNumber)
         {"12，", 12, 12},
         {"1,000,", 1000, 1000},
         {"1,000.5,", 1000.5, 1000.5},
-        {"1,,000", 1, 1},
         {"12箱", 12, 12},
         // Any other comma between digits.
         {"1,5", none, none},
@@ -122,12 +121,16 @@ TEST(NumberText, CommasGroupTheWholePartInThreesOrEndTheNumber)
         {"0.5,000", none, none},
         {"1e3,5", none, none},
         {"-1,5箱", none, none},
+        {"1,,000", none, none},
+        {"1,000,,5", none, none},
         {",100", none, none},
         {",", none, none},
-        // A blank ends a figure unless blanks are ignored, beside a comma too.
-        {"1, 000", 1, 1000},
-        {"1 ,000", 1, 1000},
-        {"1 ,5", 1, none},
+        // Blanks beside a comma: ignored where blanks are, and otherwise the comma still comes before a digit.
+        {"1, 000", none, 1000},
+        {"1 ,000", none, 1000},
+        {"1 ,5", none, none},
+        {"12 ,箱", 12, 12},
+        {"&H1F,,5", none, none},
         {"&H1F,", none, 31},
         {"&H1,F", none, none},
         {"&O17,5", none, none},
