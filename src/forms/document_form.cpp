@@ -238,7 +238,7 @@ void DocumentForm::AddLine(int row, int col)
     line->SetHeader(Document());
     Feed(*line, row, col);
     ShowFollowers(*line, row, col);
-    lines.Add(line, 0);
+    lines.Add(line);
     mLineGrid->SetRowData(row, line->Key());
     mLineGrid->AddRow({});
 }

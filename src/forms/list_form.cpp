@@ -67,8 +67,8 @@ void ListForm::NewRecord()
 
 void ListForm::BeginRecord()
 {
-    mNewRecord = mSource.records->Create();
-    mRecord = static_cast<ListedRecord*>(mNewRecord.get());
+    mNewRecord = std::static_pointer_cast<ListedRecord>(mSource.records->Create());
+    mRecord = mNewRecord.get();
     mSaveRefused = false;
 }
 

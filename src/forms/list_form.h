@@ -53,7 +53,7 @@ private:
     RecordSource<ListedRecord> mSource;
     Grid* mList = nullptr;
     ListedRecord* mRecord = nullptr;
-    std::shared_ptr<Record> mNewRecord; ///< owns the current record until the collection does
+    std::shared_ptr<ListedRecord> mNewRecord; ///< owns the current record until the collection does
     bool mSaveRefused = false;          ///< since the current record was shown or last written
 };
 

@@ -8,6 +8,8 @@ namespace tamvo {
 /// again by its identity.
 class ListedRecord : public Record {
 public:
+    using Record::Save;
+
     /// Loads the record that has the label (its code, name or number) or the identity.
     virtual int Requery(const QString& label, double no = 0) = 0;
 

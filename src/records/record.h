@@ -55,10 +55,6 @@ public:
     /// Once the record knows all that its inputs need: what it holds is what is stored.
     void TakeLoaded();
 
-    /// Inserts or updates the row, and what the record owns, in a transaction of its own; if that fails, the record is
-    /// as it was. A stored record is saved, and deleted, only while the database holds it as it was last read or
-    /// written: another workstation's save in between would otherwise be undone without a word.
-    virtual void Save();
     /// Deletes the row, in a transaction of its own.
     virtual void Del();
 
@@ -82,6 +78,12 @@ protected:
     Record() = default;
     Record(const Record&) = default;
     Record& operator=(const Record&) = default;
+
+    /// Inserts or updates the row, and what the record owns, in a transaction of its own; if that fails, the record is
+    /// as it was. A stored record is saved, and deleted, only while the database holds it as it was last read or
+    /// written: another workstation's save in between would otherwise be undone without a word. Only a record that is
+    /// saved by itself makes it public: a document's line reaches the database only inside its document's save.
+    virtual void Save();
 
     virtual Calls CallTexts() const = 0;
     virtual void Read(FieldReader& row) = 0;
