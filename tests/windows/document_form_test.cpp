@@ -189,6 +189,47 @@ TEST_P(EveryStoringWindow, AStoredDocumentGoesWithItsLastLineRow)
     EXPECT_EQ(clerk.Save(), "请先新增单据！");
 }
 
+/// As when the server stops: the read of the chosen note's lines fails. Until another note is shown, the note that
+/// the fields show stays current, with its row marked and what was typed, so that a save stores only that note.
+TEST_P(EveryStoringWindow, ANoteThatCannotBeShownLeavesTheShownNoteCurrentWithWhatWasTyped)
+{
+    const QString lines = window.table + "REC";
+    const auto choosingFails = [&](int row) {
+        Sql(QString("ALTER TABLE %1 RENAME TO HIDDEN").arg(lines));
+        const auto faults = InternalFaults([&] { clerk.ClickCell(clerk.List(), row); });
+        Sql(QString("ALTER TABLE HIDDEN RENAME TO %1").arg(lines));
+        ASSERT_EQ(faults.size(), 1);
+        EXPECT_TRUE(QString::fromStdString(faults.front()).toUpper().contains(lines)) << faults.front();
+        EXPECT_EQ(clerk.Messages(), InternalFault);
+    };
+    const auto screen = [this] { return std::tuple(clerk.List().Row(), clerk.Fields(), Clerk::Rows(clerk.Lines())); };
+    const auto remarks = [&] {
+        return Sql(QString("SELECT %1HDOCNO,%1BZ FROM %1HREC,%2 WHERE %1HNO=%1_%1HNO ORDER BY %1NO")
+                       .arg(window.table, lines));
+    };
+    clerk.StoreDocument("D1");
+    clerk.StoreDocument("D2", {FirstLine, SecondLine});
+    const QString remark = remarks().front().back();
+
+    clerk.Enter(2, "备注", "这里改的");
+    const auto typed = screen();
+    ASSERT_EQ(std::get<0>(typed), 2);
+    choosingFails(1);
+    EXPECT_EQ(screen(), typed);
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_EQ(remarks(), (Table{{"D1", remark}, {"D2", remark}, {"D2", "这里改的"}}));
+
+    // A new note too, which has no row: the row that was marked stays so.
+    clerk.TypeDocument("D3");
+    const auto typedNew = screen();
+    choosingFails(1);
+    EXPECT_EQ(screen(), typedNew);
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1", "D2", "D3"));
+    EXPECT_EQ(remarks().size(), 4);
+    EXPECT_EQ(clerk.List().Row(), 3);
+}
+
 TEST_P(EveryStoringWindow, RefusesABlankDateInItsOwnWordsAndReadsOneWithInvisibleCharacters)
 {
     const QString blankDate = window.dateName + "不能为空！";
@@ -1050,12 +1091,13 @@ TEST_F(DocumentFormTest, AFailedReadShowsOneMessageAndNeverAnotherDocumentsLines
 {
     clerk.StoreDocument("D1");
     clerk.StoreDocument("D2", {SecondLine});
-    // A table that has gone is no refusal for the operator but a fault, which the operator is told of once.
+    // A table that has gone is no refusal for the operator but a fault, which the operator is told of once. The note
+    // shown stays.
     Sql("ALTER TABLE XSSODREC RENAME TO HIDDEN");
     EXPECT_THAT(InternalFaults([&] { clerk.ClickCell(clerk.List(), 1); }), ElementsAre(HasSubstr("XSSODREC")));
     EXPECT_EQ(clerk.Messages(), InternalFault);
-    EXPECT_EQ(clerk.Text("Text(0)"), "D1");
-    EXPECT_THAT(Goods(), ElementsAre(""));
+    EXPECT_EQ(clerk.Text("Text(0)"), "D2");
+    EXPECT_THAT(Goods(), ElementsAre("B1", ""));
     Sql("ALTER TABLE HIDDEN RENAME TO XSSODREC");
 
     // A window whose list could not be read stays open, without a document.
