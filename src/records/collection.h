@@ -59,14 +59,12 @@ public:
     using Element = Member;
 
     std::shared_ptr<Record> Create() const override { return std::make_shared<Element>(); }
-    void Add(std::shared_ptr<Element> record, int Needsave = 1)
-        requires std::derived_from<Element, ListedRecord>
+    void Add(std::shared_ptr<Element> record, int Needsave = 1) requires std::derived_from<Element, ListedRecord>
     {
         Base::Add(std::move(record), Needsave);
     }
     /// A line joins its document unsaved; the document's save writes it.
-    void Add(std::shared_ptr<Element> line)
-        requires(!std::derived_from<Element, ListedRecord>)
+    void Add(std::shared_ptr<Element> line) requires(!std::derived_from<Element, ListedRecord>)
     {
         Base::Add(std::move(line));
     }

@@ -204,8 +204,8 @@ TEST_P(EveryStoringWindow, ANoteThatCannotBeShownLeavesTheShownNoteCurrentWithWh
     };
     const auto screen = [this] { return std::tuple(clerk.List().Row(), clerk.Fields(), Clerk::Rows(clerk.Lines())); };
     const auto remarks = [&] {
-        return Sql(QString("SELECT %1HDOCNO,%1BZ FROM %1HREC,%2 WHERE %1HNO=%1_%1HNO ORDER BY %1NO")
-                       .arg(window.table, lines));
+        return Sql(
+            QString("SELECT %1HDOCNO,%1BZ FROM %1HREC,%2 WHERE %1HNO=%1_%1HNO ORDER BY %1NO").arg(window.table, lines));
     };
     clerk.StoreDocument("D1");
     clerk.StoreDocument("D2", {FirstLine, SecondLine});
