@@ -194,13 +194,33 @@ TEST_P(EveryStoringWindow, AStoredDocumentGoesWithItsLastLineRow)
 TEST_P(EveryStoringWindow, ANoteThatCannotBeShownLeavesTheShownNoteCurrentWithWhatWasTyped)
 {
     const QString lines = window.table + "REC";
+    // The server refuses the read of every row, as it refuses a statement once it is stopped. The embedded file
+    // cannot be made to refuse a read, so there the table goes, which is a fault.
+    const bool onServer = std::get<Engine>(GetParam()) == Engine::PostgreSql;
     const auto choosingFails = [&](int row) {
-        Sql(QString("ALTER TABLE %1 RENAME TO HIDDEN").arg(lines));
+        if (onServer) {
+            Sql(QString("CREATE FUNCTION REFUSE() RETURNS boolean LANGUAGE plpgsql AS "
+                        "'BEGIN RAISE EXCEPTION ''%1''; END'")
+                    .arg(InjectedRefusal));
+            Sql(QString("CREATE POLICY REFUSED ON %1 USING (REFUSE())").arg(lines));
+            Sql(QString("ALTER TABLE %1 ENABLE ROW LEVEL SECURITY").arg(lines));
+            Sql(QString("ALTER TABLE %1 FORCE ROW LEVEL SECURITY").arg(lines));
+        } else {
+            Sql(QString("ALTER TABLE %1 RENAME TO HIDDEN").arg(lines));
+        }
         const auto faults = InternalFaults([&] { clerk.ClickCell(clerk.List(), row); });
-        Sql(QString("ALTER TABLE HIDDEN RENAME TO %1").arg(lines));
-        ASSERT_EQ(faults.size(), 1);
-        EXPECT_TRUE(QString::fromStdString(faults.front()).toUpper().contains(lines)) << faults.front();
-        EXPECT_EQ(clerk.Messages(), InternalFault);
+        if (onServer) {
+            Sql(QString("ALTER TABLE %1 DISABLE ROW LEVEL SECURITY").arg(lines));
+            Sql(QString("DROP POLICY REFUSED ON %1").arg(lines));
+            Sql("DROP FUNCTION REFUSE");
+        } else {
+            Sql(QString("ALTER TABLE HIDDEN RENAME TO %1").arg(lines));
+        }
+        EXPECT_EQ(clerk.Messages(), onServer ? InjectedRefusal : InternalFault);
+        ASSERT_EQ(faults.size(), onServer ? 0 : 1);
+        if (!onServer) {
+            EXPECT_TRUE(QString::fromStdString(faults.front()).toUpper().contains(lines)) << faults.front();
+        }
     };
     const auto screen = [this] { return std::tuple(clerk.List().Row(), clerk.Fields(), Clerk::Rows(clerk.Lines())); };
     const auto remarks = [&] {
