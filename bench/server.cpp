@@ -98,7 +98,7 @@ std::unique_ptr<XsFhdh> EnterNote(const QString& number, int lines)
         line->SetXsFhd_HwCkMc(WarehouseName(1 + row / Goods % Warehouses));
         line->SetXsFhdQty(1 + row % 7);
         line->SetXsFhdPrice(12.35);
-        note->XsFhds().Add(line, 0);
+        note->XsFhds().Add(line);
     }
     return note;
 }

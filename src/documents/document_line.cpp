@@ -24,7 +24,7 @@ std::shared_ptr<DocumentHeader> DocumentLine::LoadHeader() const
     throw std::logic_error("a line that belongs to no document was asked for its document");
 }
 
-void DocumentLine::Save()
+void DocumentLine::Send()
 {
     Values inputs = InputsAsStored();
     if (!IsNew() && StoredValues() == inputs)

@@ -18,9 +18,6 @@ public:
     const QString& GoodsName() const { return Hwbm().HwBmMc(); }
     const QString& GoodsUnit() const { return Hwbm().HwBmDw(); }
 
-    /// Inserts a new line, or updates a stored one that differs from what the database holds, inside its header's
-    /// transaction. Sending an unchanged line would only take its stock out and put it back.
-    void Save() override;
     /// Takes what the database holds of the line; none where that is not known.
     using Record::TakeStored;
     /// Puts back the state, the identity and what the database holds, for a save that is rolled back.
@@ -32,8 +29,6 @@ public:
             mStamp = stamp;
         };
     }
-    /// Deletes the stored row inside the caller's transaction, so that the save enters the line anew.
-    void Reenter();
     QString UpdateCall() const { return CallTexts().update; }
     /// Deletes the line at once, and in the same transaction the document whose only line it is.
     void Del() override;
@@ -74,6 +69,14 @@ protected:
     EntryStamp mStamp;
 
 private:
+    /// Only the collection's save, inside its header's, writes a line.
+    friend class LineCollection;
+
+    /// Inserts a new line, or updates a stored one that differs from what the database holds, inside its header's
+    /// transaction. Sending an unchanged line would only take its stock out and put it back.
+    void Send();
+    /// Deletes the stored row inside the header's transaction, so that the save enters the line anew.
+    void Reenter();
     void SetAmounts(double qty, double price, bool allowed, const char* refusal);
 
     DocumentHeader* mHeader = nullptr;

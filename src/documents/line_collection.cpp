@@ -40,6 +40,11 @@ void LineCollection::Fillbydb(DocumentHeader& header)
         line->TakeLoaded();
 }
 
+void LineCollection::Add(std::shared_ptr<DocumentLine> line)
+{
+    Append(std::move(line));
+}
+
 void LineCollection::Save(DocumentHeader& header)
 {
     Send();
@@ -53,7 +58,17 @@ void LineCollection::Save(DocumentHeader& header)
 void LineCollection::Send()
 {
     for (const auto& line : *this)
-        line->Save();
+        SendLine(LineOf(line));
+}
+
+void LineCollection::SendLine(DocumentLine& line)
+{
+    line.Send();
+}
+
+void LineCollection::ReenterLine(DocumentLine& line)
+{
+    line.Reenter();
 }
 
 void LineCollection::TakeVersions(const DocumentHeader& header)

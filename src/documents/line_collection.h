@@ -11,9 +11,9 @@ class DocumentLine;
 class LineCollection : public Collection {
 public:
     void Fillbydb(DocumentHeader& header);
-    /// Inserts the header's new lines and updates its stored ones that changed, inside the caller's transaction, which
-    /// puts them back as they were if it fails.
-    void Save(DocumentHeader& header);
+    /// Gives the line the next key and appends it, unsaved: a line reaches the database only inside its document's
+    /// save, which compares the stored document first.
+    void Add(std::shared_ptr<DocumentLine> line);
 
     /// Inside the caller's transaction: whether the database holds the stored lines, and no others, as they were last
     /// read or written.
@@ -30,8 +30,17 @@ protected:
     /// Sends each line that is new or changed. The order is the note's, unless a family's lines must wait for each
     /// other.
     virtual void Send();
+    /// For `Send`: inserts the line, or updates it where it differs from what the database holds.
+    static void SendLine(DocumentLine& line);
+    /// For `Send`: deletes the line's stored row, so that it is sent as a new line.
+    static void ReenterLine(DocumentLine& line);
 
 private:
+    friend class DocumentHeader;
+
+    /// For the header's save: inserts the header's new lines and updates its stored ones that changed, inside its
+    /// transaction, which puts them back as they were if it fails.
+    void Save(DocumentHeader& header);
     void Delete(Record& record) override;
     /// Takes what the database holds of each line now.
     void ReadStored(const DocumentHeader& header);

@@ -163,29 +163,35 @@ void DocumentForm::ClearFields()
 
 void DocumentForm::RecordToFields()
 {
-    const QString dateText = mWindow.date.shows(Document());
+    std::vector<GridRow> lines = StoredLineRows();
+    QString combo = mCombo ? mWindow.choice->field.shows(Document()) : QString();
     mNumber->SetText(mWindow.number.shows(Document()));
-    const bool readable = mDate->ShowStored(dateText);
+    mShowsUnreadableDate = !mDate->ShowStored(mWindow.date.shows(Document()));
     if (mCombo)
-        mCombo->SetText(mWindow.choice->field.shows(Document()));
-    LoadLines();
-    if (!readable)
-        RefuseDate(TypedDateText(dateText));
+        mCombo->SetText(combo);
+    mLineGrid->SetRows(std::move(lines));
+    mLineGrid->Select(1, mGoodsCol);
 }
 
-void DocumentForm::LoadLines()
+void DocumentForm::RefuseWhatIsNotShown()
 {
-    const auto startAtTop = qScopeGuard([this] { mLineGrid->Select(1, mGoodsCol); });
-    mLineGrid->Fill([this](std::vector<GridRow>& rows) {
-        const auto endInEntryRow = qScopeGuard([&rows] { rows.emplace_back(); });
-        for (const auto& record : Document().ReloadLines()) {
-            const auto& line = static_cast<const DocumentLine&>(*record);
-            QStringList cells;
-            for (const auto& column : mWindow.columns)
-                cells << column.shows(line);
-            rows.push_back({cells, line.Key()});
-        }
-    });
+    if (mShowsUnreadableDate)
+        RefuseDate(TypedDateText(mDate->text()));
+}
+
+/// The lines are read again, as the database holds them, and end in the entry row.
+std::vector<GridRow> DocumentForm::StoredLineRows() const
+{
+    std::vector<GridRow> rows;
+    for (const auto& record : Document().ReloadLines()) {
+        const auto& line = static_cast<const DocumentLine&>(*record);
+        QStringList cells;
+        for (const auto& column : mWindow.columns)
+            cells << column.shows(line);
+        rows.push_back({cells, line.Key()});
+    }
+    rows.emplace_back();
+    return rows;
 }
 
 void DocumentForm::FieldsToRecord()
@@ -238,7 +244,7 @@ void DocumentForm::AddLine(int row, int col)
     line->SetHeader(Document());
     Feed(*line, row, col);
     ShowFollowers(*line, row, col);
-    lines.Add(line, 0);
+    lines.Add(line);
     mLineGrid->SetRowData(row, line->Key());
     mLineGrid->AddRow({});
 }

@@ -35,8 +35,9 @@ private:
     QStringList ListCells(const Record& record) const override;
     void ClearFields() override;
     void RecordToFields() override;
+    void RefuseWhatIsNotShown() override;
     void FieldsToRecord() override;
-    void LoadLines();
+    std::vector<GridRow> StoredLineRows() const;
     /// Raises the message for a date, with its blanks and invisible characters dropped, that names no day.
     [[noreturn]] void RefuseDate(const QString& text);
 
@@ -61,6 +62,7 @@ private:
     std::optional<LeaveWatch> mComboWatch;
     Button* mSave = nullptr;
     Grid* mLineGrid = nullptr;
+    bool mShowsUnreadableDate = false; ///< the stored date of the document shown names no day
 };
 
 } // namespace tamvo

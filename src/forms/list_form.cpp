@@ -27,16 +27,28 @@ void ListForm::LoadGrid()
     GridRowSelected();
 }
 
+/// Until the record of the row has been read, the record that the fields show stays current, with its row marked and
+/// what was typed: a save would otherwise read one record's fields into another.
 void ListForm::GridRowSelected()
 {
     const int row = mList->Row();
+    ListedRecord* const shown = mRecord;
     // The list's collection holds records of the window's own class.
     mRecord = row > 0 ? &static_cast<ListedRecord&>(mSource.records->Item(KeyText(mList->RowData(row)))) : nullptr;
-    mNewRecord.reset();
-    if (mRecord)
+    if (mRecord) {
+        auto stayWithShown = qScopeGuard([this, shown] {
+            mRecord = shown;
+            mList->Select(mShownRow, std::max(mList->Col(), 1));
+        });
         ShowCurrent();
-    else
+        stayWithShown.dismiss();
+    } else {
         ClearFields();
+    }
+    mNewRecord.reset();
+    mShownRow = row;
+    if (mRecord)
+        RefuseWhatIsNotShown();
 }
 
 /// The row already shown: what was typed stays, unless a save of it was refused or the stored record has moved on.
@@ -44,16 +56,17 @@ void ListForm::CurrentRowClicked()
 {
     if (!mRecord || mRecord->IsNew())
         return;
-    const Record::Standing standing = mRecord->MovedOn();
-    if (standing == Record::Standing::Deleted)
+    const Record::Standing standing = mRecord->Compare();
+    if (standing == Record::Standing::Deleted) {
         RemoveCurrent(0);
-    else if (standing == Record::Standing::Changed || mSaveRefused)
+    } else if (standing == Record::Standing::Changed || mRecord->IsRefused()) {
         ShowCurrent();
+        RefuseWhatIsNotShown();
+    }
 }
 
 void ListForm::ShowCurrent()
 {
-    mSaveRefused = false;
     if (mRecord->Refresh())
         SetCurrentRow(ListCells(*mRecord));
     RecordToFields();
@@ -67,17 +80,16 @@ void ListForm::NewRecord()
 
 void ListForm::BeginRecord()
 {
-    mNewRecord = mSource.records->Create();
-    mRecord = static_cast<ListedRecord*>(mNewRecord.get());
-    mSaveRefused = false;
+    mNewRecord = std::static_pointer_cast<ListedRecord>(mSource.records->Create());
+    mRecord = mNewRecord.get();
 }
 
 void ListForm::SaveRecord()
 {
     const bool isNew = mRecord->IsNew();
-    auto refused = qScopeGuard([this, isNew, putBack = mRecord->Checkpoint()] {
+    auto refused = qScopeGuard([this, putBack = mRecord->Checkpoint()] {
         putBack();
-        mSaveRefused = !isNew;
+        mRecord->SetRefused(true);
     });
     if (mSource.setKind)
         mSource.setKind(*mRecord);
@@ -87,11 +99,12 @@ void ListForm::SaveRecord()
     else
         mRecord->Save();
     refused.dismiss();
-    mSaveRefused = false;
+    mRecord->SetRefused(false);
     mNewRecord.reset();
     if (isNew) {
         mList->AddRow({ListCells(*mRecord), mRecord->Key()});
         mList->Select(mList->LastRow());
+        mShownRow = mList->LastRow();
     } else {
         RefreshCurrentRow();
     }
@@ -111,7 +124,7 @@ void ListForm::SetCurrentRow(const QStringList& cells)
 
 void ListForm::DeleteRecord(const char* question, const char* whenUnsaved)
 {
-    if (mList->LastRow() == 0)
+    if (mList->LastRow() == 0 || !mRecord)
         return;
     if (mRecord->IsNew())
         throw AppError(whenUnsaved);
@@ -124,19 +137,25 @@ void ListForm::Deleting(const std::function<void()>& remove)
 {
     try {
         remove();
-        mSaveRefused = false;
+        if (mRecord)
+            mRecord->SetRefused(false);
     } catch (const DeletedElsewhereError&) {
         RemoveCurrent(0);
         throw;
     }
 }
 
+/// Where the next record cannot be shown, none is current, and the fields are empty.
 void ListForm::RemoveCurrent(int Needdel)
 {
     if (!mRecord->IsNew()) {
         mSource.records->Remove(KeyText(mRecord->Key()), Needdel);
         mList->RemoveRow(mList->Row());
     }
+    mRecord = nullptr;
+    mNewRecord.reset();
+    mShownRow = 0;
+    ClearFields();
     mList->Select(mList->Row());
     GridRowSelected();
 }

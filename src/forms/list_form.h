@@ -40,7 +40,11 @@ protected:
     /// The cells of a stored record's row after it was saved.
     virtual QStringList ChangedCells() const { return ListCells(*mRecord); }
     virtual void ClearFields() = 0;
+    /// Shows the current record. It reads all that it shows before it changes a field, so that where a read fails the
+    /// fields still hold what they held.
     virtual void RecordToFields() = 0;
+    /// Once the record that the fields show is current: refuses what they could not show of it.
+    virtual void RefuseWhatIsNotShown() {}
     virtual void FieldsToRecord() = 0;
 
 private:
@@ -53,8 +57,8 @@ private:
     RecordSource<ListedRecord> mSource;
     Grid* mList = nullptr;
     ListedRecord* mRecord = nullptr;
-    std::shared_ptr<Record> mNewRecord; ///< owns the current record until the collection does
-    bool mSaveRefused = false;          ///< since the current record was shown or last written
+    std::shared_ptr<ListedRecord> mNewRecord; ///< owns the current record until the collection does
+    int mShownRow = 0; ///< the list's row that was marked when the record in the fields was shown; 0 for none
 };
 
 } // namespace tamvo

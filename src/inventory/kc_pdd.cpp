@@ -132,7 +132,7 @@ void KcPdds::Send()
         else if (line.KcPdd_HwBmno() != line.StoredGoods())
             moving.push_back(&line);
         else
-            line.Save();
+            SendLine(line);
     }
     while (!moving.empty()) {
         const auto free = std::ranges::find_if(moving, [&](const KcPdd* line) {
@@ -141,16 +141,16 @@ void KcPdds::Send()
         });
         if (free == moving.end()) {
             // The lines exchange their goods in a ring, which no order of updates can do: one is entered anew.
-            moving.front()->Reenter();
+            ReenterLine(*moving.front());
             added.push_back(moving.front());
             moving.erase(moving.begin());
             continue;
         }
-        (*free)->Save();
+        SendLine(**free);
         moving.erase(free);
     }
     for (KcPdd* line : added)
-        line->Save();
+        SendLine(*line);
 }
 
 int KcPddh::Requery(const QString& docno, double no)

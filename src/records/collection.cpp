@@ -7,11 +7,17 @@
 
 namespace tamvo {
 
-void Collection::Add(std::shared_ptr<Record> record, int Needsave)
+void Collection::Add(std::shared_ptr<ListedRecord> record, int Needsave)
 {
-    record->SetKey(mRecords.empty() ? 1 : mRecords.back()->Key() + 1);
+    record->SetKey(NextKey());
     if (Needsave == 1)
         record->Save();
+    mRecords.push_back(std::move(record));
+}
+
+void Collection::Append(std::shared_ptr<Record> record)
+{
+    record->SetKey(NextKey());
     mRecords.push_back(std::move(record));
 }
 
@@ -35,7 +41,7 @@ void Collection::Load(const QString& query)
     JxcDb::gConn->ReadEach(query, {}, [this](const Row& row) {
         auto record = Create();
         record->BatchLetListed(row.Fields());
-        Add(std::move(record), 0);
+        Append(std::move(record));
     });
 }
 
@@ -45,6 +51,11 @@ void Collection::SortByEntry()
     int key = 0;
     for (const auto& record : mRecords)
         record->SetKey(++key);
+}
+
+int Collection::NextKey() const
+{
+    return mRecords.empty() ? 1 : mRecords.back()->Key() + 1;
 }
 
 Collection::Records::const_iterator Collection::Find(const Index& index) const

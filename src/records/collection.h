@@ -1,7 +1,8 @@
 #pragma once
 
-#include "records/record.h"
+#include "records/listed_record.h"
 
+#include <concepts>
 #include <memory>
 #include <variant>
 
@@ -22,8 +23,9 @@ public:
     /// A new record of this collection's class, which is not yet in it.
     virtual std::shared_ptr<Record> Create() const = 0;
 
-    /// Gives the record the next key and, with `Needsave` 1, saves it first. If that fails it is not added.
-    void Add(std::shared_ptr<Record> record, int Needsave = 1);
+    /// Gives the record the next key and, with `Needsave` 1, saves it first. If that fails it is not added. A
+    /// document's lines are no records that are saved by themselves: their collection adds them unsaved.
+    void Add(std::shared_ptr<ListedRecord> record, int Needsave = 1);
     /// With `Needdel` 1, deletes a stored record in the database first. If that fails it stays.
     void Remove(const Index& Vindex, int Needdel = 1);
     void ClearAll() { mRecords.clear(); }
@@ -34,6 +36,8 @@ public:
     Records::const_iterator end() const { return mRecords.end(); }
 
 protected:
+    /// Gives the record the next key and appends it.
+    void Append(std::shared_ptr<Record> record);
     /// Replaces the contents by one record for each row of the query. If it fails, those loaded so far stay.
     void Load(const QString& query);
     /// Puts the loaded records in the order of their identities, which is the order in which they were entered.
@@ -42,6 +46,7 @@ protected:
     virtual void Delete(Record& record);
 
 private:
+    int NextKey() const;
     Records::const_iterator Find(const Index& index) const;
 
     Records mRecords;
@@ -54,7 +59,15 @@ public:
     using Element = Member;
 
     std::shared_ptr<Record> Create() const override { return std::make_shared<Element>(); }
-    void Add(std::shared_ptr<Element> record, int Needsave = 1) { Base::Add(std::move(record), Needsave); }
+    void Add(std::shared_ptr<Element> record, int Needsave = 1) requires std::derived_from<Element, ListedRecord>
+    {
+        Base::Add(std::move(record), Needsave);
+    }
+    /// A line joins its document unsaved; the document's save writes it.
+    void Add(std::shared_ptr<Element> line) requires(!std::derived_from<Element, ListedRecord>)
+    {
+        Base::Add(std::move(line));
+    }
     Element& Item(const Collection::Index& Vindex) const { return static_cast<Element&>(Base::Item(Vindex)); }
     Element& operator[](const Collection::Index& Vindex) const { return Item(Vindex); }
 };

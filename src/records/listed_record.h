@@ -8,23 +8,21 @@ namespace tamvo {
 /// again by its identity.
 class ListedRecord : public Record {
 public:
+    using Record::Save;
+
     /// Loads the record that has the label (its code, name or number) or the identity.
     virtual int Requery(const QString& label, double no = 0) = 0;
 
-    /// Before a stored record is shown: reads it again where a save found it changed elsewhere or the database no
-    /// longer holds its row as it was read, as the list was read when the window opened, giving up what was changed
-    /// and not saved. One deleted elsewhere stays as it was. Returns whether it was read again.
+    /// Before a stored record is shown: reads it again where a save of it was refused or the database no longer holds
+    /// its row as it was read, as the list was read when the window opened, giving up what was changed and not saved.
+    /// One deleted elsewhere stays as it was. Returns whether it was read again.
     bool Refresh()
     {
-        if (IsNew() || (!IsStale() && CompareRow() != Standing::Changed))
+        if (IsNew() || (!IsRefused() && CompareRow() != Standing::Changed))
             return false;
         Requery({}, No());
         return true;
     }
-
-    /// Reading only: whether a stored record has moved on in the database since it was last read or written, or a
-    /// save has found that it had.
-    Standing MovedOn() { return IsStale() ? Standing::Changed : Compare(); }
 
 protected:
     ListedRecord() = default;

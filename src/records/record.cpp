@@ -31,7 +31,7 @@ void Record::Take(const Values& Properties)
     Read(row);
     row >> mNo;
     mId = Stored;
-    mStale = false;
+    mRefused = false;
     TakeStored(std::nullopt);
 }
 
@@ -90,7 +90,7 @@ void Record::RefuseChangesElsewhere(Writing writing)
             throw DeletedElsewhereError(DeletedElsewhere());
         throw AppError(schema::DeletedRefusal);
     case Standing::Changed:
-        mStale = true;
+        mRefused = true;
         throw AppError(ChangedElsewhere());
     }
 }

@@ -55,10 +55,6 @@ public:
     /// Once the record knows all that its inputs need: what it holds is what is stored.
     void TakeLoaded();
 
-    /// Inserts or updates the row, and what the record owns, in a transaction of its own; if that fails, the record is
-    /// as it was. A stored record is saved, and deleted, only while the database holds it as it was last read or
-    /// written: another workstation's save in between would otherwise be undone without a word.
-    virtual void Save();
     /// Deletes the row, in a transaction of its own.
     virtual void Del();
 
@@ -71,9 +67,14 @@ public:
     /// stays so until the transaction ends; outside one it only reads.
     virtual Standing Compare() { return CompareRow(); }
     /// Inside the caller's transaction: refuses a stored record that the database no longer holds as it was last read
-    /// or written, and marks it, so that its window shows it again. A delete of one that is gone already raises
-    /// `DeletedElsewhereError`.
+    /// or written, and marks it refused. A delete of one that is gone already raises `DeletedElsewhereError`.
     void RefuseChangesElsewhere(Writing writing = Writing::Save);
+
+    /// Whether a save of the record was refused since it was last read, or since the last save or delete of it that
+    /// went through: its window then reads it again to show it, also at a click on its row, which otherwise keeps
+    /// what was typed. The window marks the refusals of what was typed, which the record's setters raise.
+    bool IsRefused() const { return mRefused; }
+    void SetRefused(bool refused) { mRefused = refused; }
 
     /// Remembers the values that a refused save must not leave behind.
     virtual Undo Checkpoint() { return Remember(); }
@@ -82,6 +83,12 @@ protected:
     Record() = default;
     Record(const Record&) = default;
     Record& operator=(const Record&) = default;
+
+    /// Inserts or updates the row, and what the record owns, in a transaction of its own; if that fails, the record is
+    /// as it was. A stored record is saved, and deleted, only while the database holds it as it was last read or
+    /// written: another workstation's save in between would otherwise be undone without a word. Only a record that is
+    /// saved by itself makes it public: a document's line reaches the database only inside its document's save.
+    virtual void Save();
 
     virtual Calls CallTexts() const = 0;
     virtual void Read(FieldReader& row) = 0;
@@ -113,8 +120,6 @@ protected:
     /// `Compare` for the record's own row.
     Standing CompareRow();
 
-    /// Whether a save found the record changed elsewhere since it was last read.
-    bool IsStale() const { return mStale; }
     /// The refusals for a record that another workstation has saved, or deleted, since this one read it.
     virtual const char* ChangedElsewhere() const
     {
@@ -138,7 +143,7 @@ private:
     int mKey = 0;
     double mNo = 0;
     std::optional<Values> mStored;
-    bool mStale = false;          ///< a save found the record changed elsewhere
+    bool mRefused = false;
     bool mStoredInFields = false; ///< listed without a copy, and not yet compared
 };
 

@@ -83,7 +83,7 @@ Line& NewLine(DocumentHeader& header)
 {
     auto line = std::make_shared<Line>();
     line->SetHeader(header);
-    header.Lines().Add(line, 0);
+    header.Lines().Add(line);
     return *line;
 }
 

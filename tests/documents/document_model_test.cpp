@@ -120,7 +120,7 @@ struct Documents {
         const auto line = std::static_pointer_cast<DocumentLine>(header.Lines().Create());
         line->SetHeader(header);
         Fill(*line, family.line, Entered);
-        header.Lines().Add(line, 0);
+        header.Lines().Add(line);
         return *line;
     }
 
@@ -302,8 +302,7 @@ TEST_P(DocumentModel, ListsGoByNumberAndLinesByEntry)
     const auto entered = Each(header.Lines(), &Record::No);
     // PostgreSQL moves a row that is rewritten behind the others, and the joins may go by goods.
     Fill(header.Lines().Item(2), family.line, Changed);
-    header.Lines().Item(2).Save();
-    header.Lines().Item(1).Save();
+    header.Save();
 
     LineCollection& lines = Reload().Lines();
     EXPECT_THAT(Each(list, Number().shows), ElementsAre("10", "9"));

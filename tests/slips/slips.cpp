@@ -11,6 +11,7 @@
 #include "sales/xs_fhd.h"
 #include "windows/figure_cells.h"
 
+#include <memory>
 #include <vector>
 
 #ifndef SLIP
@@ -77,6 +78,27 @@ RecordSource<Kh> Customers()
     return KindOf<Khs>("KHTYPE=1", &XsFhdh::SetXsFhdhType, 1);
 #else
     return KindOf<Khs>("KHTYPE=1", &Kh::SetKhType, 1);
+#endif
+}
+
+/// What a window does with a line that the clerk has typed: the line joins its note, and only the note's save, which
+/// first compares the stored note, writes it.
+void EnterLine(XsFhdh& note)
+{
+    const auto line = std::make_shared<XsFhd>();
+    line->SetXsFhdh(note);
+#if SLIP == 10 // a line saved as it joins its note
+    note.XsFhds().Add(line, 1);
+#elif SLIP == 11 // the same through the collection that the shared form knows
+    note.Lines().Add(line, 1);
+#elif SLIP == 12 // the same through the base of every collection
+    static_cast<Collection&>(note.Lines()).Add(line, 1);
+#elif SLIP == 13 // a line saved by itself
+    line->Save();
+#elif SLIP == 14 // the lines saved without their note
+    note.Lines().Save(note);
+#else
+    note.XsFhds().Add(line);
 #endif
 }
 

@@ -1,3 +1,4 @@
+#include "database/notes.h"
 #include "db/transaction.h"
 #include "session/session.h"
 #include "support/checks.h"
@@ -215,11 +216,19 @@ void PrintTo(const OutsideChange& change, std::ostream* out)
 
 constexpr const char* NoteChangedElsewhere = "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！";
 
-/// The clerk has saved the note and changes a line's quantity.
+/// The clerk has saved the note and changes a line's quantity. A note entered and deleted before it gives its lines
+/// identities that differ from its own, so that a lock of the lines by the wrong column misses the line that the
+/// writer changes.
 std::unique_ptr<Clerk> SavedNote()
 {
     auto clerk = std::make_unique<ClerkWithNote>();
+    const notes::Note before(notes::Delivery);
+    before.Add({});
+    before.Add({});
+    before.Delete();
     clerk->ExpectSaveSucceeds();
+    EXPECT_EQ(Sql("SELECT XSFHDHNO,XSFHDNO FROM XSFHDHREC,XSFHDREC WHERE XSFHD_XSFHDHNO=XSFHDHNO ORDER BY XSFHDNO"),
+              (Table{{"2", "3"}, {"2", "4"}}));
     return clerk;
 }
 

@@ -189,6 +189,67 @@ TEST_P(EveryStoringWindow, AStoredDocumentGoesWithItsLastLineRow)
     EXPECT_EQ(clerk.Save(), "请先新增单据！");
 }
 
+/// As when the server stops: the read of the chosen note's lines fails. Until another note is shown, the note that
+/// the fields show stays current, with its row marked and what was typed, so that a save stores only that note.
+TEST_P(EveryStoringWindow, ANoteThatCannotBeShownLeavesTheShownNoteCurrentWithWhatWasTyped)
+{
+    const QString lines = window.table + "REC";
+    // The server refuses the read of every row, as it refuses a statement once it is stopped. The embedded file
+    // cannot be made to refuse a read, so there the table goes, which is a fault.
+    const bool onServer = std::get<Engine>(GetParam()) == Engine::PostgreSql;
+    const auto choosingFails = [&](int row) {
+        if (onServer) {
+            Sql(QString("CREATE FUNCTION REFUSE() RETURNS boolean LANGUAGE plpgsql AS "
+                        "'BEGIN RAISE EXCEPTION ''%1''; END'")
+                    .arg(InjectedRefusal));
+            Sql(QString("CREATE POLICY REFUSED ON %1 USING (REFUSE())").arg(lines));
+            Sql(QString("ALTER TABLE %1 ENABLE ROW LEVEL SECURITY").arg(lines));
+            Sql(QString("ALTER TABLE %1 FORCE ROW LEVEL SECURITY").arg(lines));
+        } else {
+            Sql(QString("ALTER TABLE %1 RENAME TO HIDDEN").arg(lines));
+        }
+        const auto faults = InternalFaults([&] { clerk.ClickCell(clerk.List(), row); });
+        if (onServer) {
+            Sql(QString("ALTER TABLE %1 DISABLE ROW LEVEL SECURITY").arg(lines));
+            Sql(QString("DROP POLICY REFUSED ON %1").arg(lines));
+            Sql("DROP FUNCTION REFUSE");
+        } else {
+            Sql(QString("ALTER TABLE HIDDEN RENAME TO %1").arg(lines));
+        }
+        EXPECT_EQ(clerk.Messages(), onServer ? InjectedRefusal : InternalFault);
+        ASSERT_EQ(faults.size(), onServer ? 0 : 1);
+        if (!onServer) {
+            EXPECT_TRUE(QString::fromStdString(faults.front()).toUpper().contains(lines)) << faults.front();
+        }
+    };
+    const auto screen = [this] { return std::tuple(clerk.List().Row(), clerk.Fields(), Clerk::Rows(clerk.Lines())); };
+    const auto remarks = [&] {
+        return Sql(
+            QString("SELECT %1HDOCNO,%1BZ FROM %1HREC,%2 WHERE %1HNO=%1_%1HNO ORDER BY %1NO").arg(window.table, lines));
+    };
+    clerk.StoreDocument("D1");
+    clerk.StoreDocument("D2", {FirstLine, SecondLine});
+    const QString remark = remarks().front().back();
+
+    clerk.Enter(2, "备注", "这里改的");
+    const auto typed = screen();
+    ASSERT_EQ(std::get<0>(typed), 2);
+    choosingFails(1);
+    EXPECT_EQ(screen(), typed);
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_EQ(remarks(), (Table{{"D1", remark}, {"D2", remark}, {"D2", "这里改的"}}));
+
+    // A new note too, which has no row: the row that was marked stays so.
+    clerk.TypeDocument("D3");
+    const auto typedNew = screen();
+    choosingFails(1);
+    EXPECT_EQ(screen(), typedNew);
+    EXPECT_EQ(clerk.Save(), "");
+    EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1", "D2", "D3"));
+    EXPECT_EQ(remarks().size(), 4);
+    EXPECT_EQ(clerk.List().Row(), 3);
+}
+
 TEST_P(EveryStoringWindow, RefusesABlankDateInItsOwnWordsAndReadsOneWithInvisibleCharacters)
 {
     const QString blankDate = window.dateName + "不能为空！";
@@ -1054,12 +1115,13 @@ TEST_F(DocumentFormTest, AFailedReadShowsOneMessageAndNeverAnotherDocumentsLines
 {
     clerk.StoreDocument("D1");
     clerk.StoreDocument("D2", {SecondLine});
-    // A table that has gone is no refusal for the operator but a fault, which the operator is told of once.
+    // A table that has gone is no refusal for the operator but a fault, which the operator is told of once. The note
+    // shown stays.
     Sql("ALTER TABLE XSSODREC RENAME TO HIDDEN");
     EXPECT_THAT(InternalFaults([&] { clerk.ClickCell(clerk.List(), 1); }), ElementsAre(HasSubstr("XSSODREC")));
     EXPECT_EQ(clerk.Messages(), InternalFault);
-    EXPECT_EQ(clerk.Text("Text(0)"), "D1");
-    EXPECT_THAT(Goods(), ElementsAre(""));
+    EXPECT_EQ(clerk.Text("Text(0)"), "D2");
+    EXPECT_THAT(Goods(), ElementsAre("B1", ""));
     Sql("ALTER TABLE HIDDEN RENAME TO XSSODREC");
 
     // A window whose list could not be read stays open, without a document.

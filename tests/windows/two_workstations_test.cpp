@@ -95,6 +95,28 @@ TEST_P(EveryDocumentOnTwoWorkstations, AWindowThatShowsAnOlderNoteSavesOnlyOnceI
     EXPECT_THAT(Audit(), IsEmpty());
 }
 
+/// A line joins the database only inside its note's save, which compares the stored note first.
+TEST_P(EveryDocumentOnTwoWorkstations, ALineAddedToANoteThatAnotherWorkstationChangedIsNotStored)
+{
+    clerk.StoreDocument("D1", {FirstLine});
+    Sql(QString("UPDATE %1 SET %2HDAT='2020-01-02'").arg(Headers(), window.table));
+    const Table stored = notes::Everything();
+    clerk.TypeLine(2, SecondLine);
+    const Table typed = Clerk::Rows(clerk.Lines());
+    EXPECT_EQ(clerk.Save(), ChangedElsewhere);
+    EXPECT_EQ(notes::Everything(), stored);
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), typed);
+
+    clerk.ClickCell(clerk.List(), 1);
+    EXPECT_EQ(clerk.Lines().LastRow(), 2) << "the stored line and the entry row";
+    clerk.TypeLine(2, SecondLine);
+    EXPECT_EQ(clerk.Save(), "");
+    clerk.Reopen();
+    EXPECT_EQ(Clerk::Rows(clerk.Lines()), typed);
+    EXPECT_EQ(clerk.Fields().at(1), "2020-01-02");
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
 TEST_P(EveryDocumentOnTwoWorkstations, AClickOnTheNotesRowShowsALineThatAnotherWorkstationChanged)
 {
     clerk.StoreDocument("D1", {FirstLine, SecondLine});
@@ -148,6 +170,15 @@ TEST_P(EveryDocumentOnTwoWorkstations, AfterARefusalAClickShowsTheStoredNoteAndT
     clerk.Enter(1, "备注", "又改的");
     clerk.ClickCell(clerk.List(), 1);
     EXPECT_EQ(clerk.Cell(1, "备注"), "又改的") << "the save that went through ends the refusal";
+
+    // So does a delete that goes through.
+    clerk.Fill("Text(0)", " ");
+    EXPECT_EQ(clerk.Save(), window.numberName + "不能为空！");
+    EXPECT_EQ(clerk.DeleteLine(2), "");
+    clerk.Enter(1, "备注", "删后改的");
+    clerk.ClickCell(clerk.List(), 1);
+    EXPECT_EQ(clerk.Cell(1, "备注"), "删后改的") << "the delete that went through ends the refusal";
+    EXPECT_EQ(clerk.Fields().front(), " ");
     clerk.Reopen();
     EXPECT_EQ(clerk.Cell(1, "备注"), "这里改的");
     EXPECT_EQ(clerk.Fields().at(1), "2020-01-02");

@@ -64,7 +64,7 @@ std::shared_ptr<XsFhdh> NewNote(const QString& number, int kind)
     for (int count = 0; count < LinesInNote; ++count) {
         auto line = std::make_shared<XsFhd>();
         line->SetXsFhdh(*note);
-        note->XsFhds().Add(line, 0);
+        note->XsFhds().Add(line);
     }
     return note;
 }
