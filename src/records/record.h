@@ -75,6 +75,9 @@ public:
     /// what was typed. The window marks the refusals of what was typed, which the record's setters raise.
     bool IsRefused() const { return mRefused; }
     void SetRefused(bool refused) { mRefused = refused; }
+    /// Forgets what the database holds of the record, as when its window could not show what it has just read of it:
+    /// the next compare finds it changed, so that a save is refused until the record has been read again.
+    void ForgetStored() { TakeStored(std::nullopt); }
 
     /// Remembers the values that a refused save must not leave behind.
     virtual Undo Checkpoint() { return Remember(); }

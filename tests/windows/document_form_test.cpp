@@ -248,6 +248,21 @@ TEST_P(EveryStoringWindow, ANoteThatCannotBeShownLeavesTheShownNoteCurrentWithWh
     EXPECT_THAT(clerk.ListedNumbers(), ElementsAre("D1", "D2", "D3"));
     EXPECT_EQ(remarks().size(), 4);
     EXPECT_EQ(clerk.List().Row(), 3);
+
+    // A click on the row of a note changed elsewhere reads it again; where its lines then cannot be read, the fields
+    // keep what was typed over what was read, which a save must not write over the change.
+    clerk.ClickCell(clerk.List(), 2);
+    clerk.Enter(2, "备注", "又改的");
+    const auto typedAgain = screen();
+    const Table stored = remarks();
+    Sql(QString("UPDATE %1HREC SET %1HDAT = '2020-01-02' WHERE %1HDOCNO = 'D2'").arg(window.table));
+    choosingFails(2);
+    EXPECT_EQ(screen(), typedAgain);
+    EXPECT_EQ(clerk.Save(), "该单据已被其他工作站修改，请重新选择该单据，看过之后再改！");
+    EXPECT_EQ(remarks(), stored);
+    clerk.ClickCell(clerk.List(), 2);
+    EXPECT_EQ(clerk.Text("Dtp(0)"), "2020-01-02");
+    EXPECT_EQ(clerk.Save(), "");
 }
 
 TEST_P(EveryStoringWindow, RefusesABlankDateInItsOwnWordsAndReadsOneWithInvisibleCharacters)
