@@ -57,7 +57,7 @@ public:
     /// Another connection, opened as a start opens it: connected, and the database's layout checked.
     std::unique_ptr<Connection> Open() const
     {
-        return OpenServerDatabase(mSettings.ConnectionString(), mSettings.database, mSettings.login, mSettings.server);
+        return OpenServerDatabase(mSettings.Server(), mSettings.server);
     }
     ServerSession(const ServerSession&) = delete;
     ServerSession& operator=(const ServerSession&) = delete;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -303,10 +304,21 @@ TEST(ServerSession, ASaveSendsNoSavepointsAndFailsWhole)
     save(2);
 
     static const QRegularExpression statement(R"(LOG:  (?:statement|execute [^:]*): (.*))");
+    // PostgreSQL's own client prepares a statement under a name and runs it by that name.
+    static const QRegularExpression prepare(R"(^PREPARE (\w+) AS (.*))"), execute(R"(^EXECUTE (\w+))");
+    QHash<QString, QString> prepared;
     QStringList sent;
     for (const QString& line : QString::fromUtf8(log.readAll()).split('\n')) {
-        if (const auto match = statement.match(line); line.contains(session) && match.hasMatch())
-            sent << match.captured(1);
+        const auto match = statement.match(line);
+        if (!line.contains(session) || !match.hasMatch())
+            continue;
+        const QString text = match.captured(1);
+        if (const auto named = prepare.match(text); named.hasMatch())
+            prepared.insert(named.captured(1), named.captured(2));
+        else if (const auto run = execute.match(text); run.hasMatch())
+            sent << prepared.value(run.captured(1), text);
+        else
+            sent << text;
     }
     EXPECT_EQ(sent.filter(QRegularExpression(R"(^SELECT \* FROM CGSHDREC_INSERT\()")).size(), 6)
         << sent.join('\n').toStdString();
