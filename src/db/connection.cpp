@@ -120,10 +120,13 @@ void Connection::Close()
         RemoveTheDriversLog();
 }
 
-void Connection::ReadAhead()
+void Connection::BeforeSending()
 {
     if (mKind != Kind::PostgreSql)
         return;
+    // Qt would warn of each statement sent where the client has closed the connection, on finding the server gone.
+    if (!mDatabase.isOpen())
+        throw AppError(LostServer);
     for (RowReader* reader : mReading)
         reader->ReadAhead();
 }
@@ -151,7 +154,7 @@ QSqlQuery Connection::RunOnce(const QString& sql)
     // A text without parameters may hold an identity, so it is not worth keeping prepared.
     QSqlQuery statement = NewStatement();
     const QString adapted = Adapted(sql);
-    ReadAhead();
+    BeforeSending();
     if (mWatch)
         mWatch(adapted, {});
     if (!statement.exec(adapted))
@@ -230,7 +233,7 @@ void Connection::Begin()
     if (IsEmbedded()) {
         Execute("BEGIN IMMEDIATE");
     } else {
-        ReadAhead();
+        BeforeSending();
         if (!mDatabase.transaction())
             ThrowDatabaseError(*mDatabase.driver(), mDatabase.lastError());
         auto giveUp = qScopeGuard([this] { Rollback(); });
@@ -247,7 +250,6 @@ void Connection::Commit()
         Execute("COMMIT");
     } else {
         Execute("SELECT 1"); // a driver that knows its server has gone would report the commit as done
-        ReadAhead();
         if (!mDatabase.commit())
             ThrowDatabaseError(*mDatabase.driver(), mDatabase.lastError());
     }
@@ -257,13 +259,16 @@ void Connection::Commit()
 
 void Connection::Rollback() noexcept
 {
-    // A rollback fails only when the transaction or the connection is gone already, and that has been reported.
-    try {
-        ReadAhead();
-    } catch (const std::exception& error) {
-        qCWarning(faults).noquote() << "the rows being read were lost to a rollback:" << error.what();
+    // A rollback fails only when the transaction or the connection is gone already, and that has been reported. A
+    // connection that the client has closed has nothing to roll back.
+    if (mDatabase.isOpen()) {
+        try {
+            BeforeSending();
+        } catch (const std::exception& error) {
+            qCWarning(faults).noquote() << "the rows being read were lost to a rollback:" << error.what();
+        }
+        mDatabase.rollback();
     }
-    mDatabase.rollback();
     mInTransaction = false;
     try {
         LeaveTurn();
@@ -308,7 +313,7 @@ QSqlQuery& Connection::Prepared(const QString& sql, const Values& parameters)
 {
     auto kept = mPrepared.find(sql);
     if (kept == mPrepared.end()) {
-        ReadAhead();
+        BeforeSending();
         QSqlQuery fresh = NewStatement();
         if (!fresh.prepare(Adapted(sql)))
             ThrowDatabaseError(*mDatabase.driver(), fresh.lastError());
@@ -324,7 +329,7 @@ void Connection::Run(const QString& sql, QSqlQuery& prepared)
 {
     if (mWatch)
         mWatch(prepared.lastQuery(), prepared.boundValues());
-    ReadAhead();
+    BeforeSending();
     if (prepared.exec())
         return;
     const QSqlError error = prepared.lastError();

@@ -81,7 +81,7 @@ private:
     bool IsEmbedded() const { return mKind == Kind::SqliteFile; }
     /// Before a statement is sent: PostgreSQL's client reads one result at a time, and another statement would throw
     /// away the rows of one that `ReadEach` has not handed out yet.
-    void ReadAhead();
+    void BeforeSending();
     QString Adapted(const QString& sql) const;
     QSqlQuery NewStatement() const;
     QSqlQuery RunOnce(const QString& sql);

@@ -11,8 +11,6 @@
 namespace tamvo {
 namespace {
 
-constexpr const char* LostServer = "与数据库服务器的连接已中断，请重新启动程序！";
-
 /// SQLite speaks only English, so the failures that an operator can do something about get words of our own.
 std::optional<QString> EmbeddedCondition(const QSqlError& error)
 {
