@@ -6,12 +6,16 @@
 #include "db/transaction.h"
 #include "firm.h"
 #include "measuring.h"
+#include "processes.h"
 #include "sales/xs_fhd.h"
 #include "schema/procedures.h"
 #include "session/session.h"
 #include "session/settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -29,6 +33,7 @@ namespace tamvo::bench {
 namespace {
 
 constexpr int Rounds = 41;
+constexpr int SlowRounds = 15;
 constexpr int Goods = 20;
 constexpr int Warehouses = 5;
 
@@ -66,6 +71,8 @@ public:
         JxcDb::gCmd.reset();
         JxcDb::gConn.reset();
     }
+
+    const Settings& Reached() const { return mSettings; }
 
 private:
     QString mName;
@@ -238,7 +245,105 @@ private:
     double mNo = 0;
 };
 
+/// Just reading what a window sent, through the same client library on a connection of its own, each statement prepared
+/// once where it has parameters, as the window's connection prepares it, and every row read forward only.
+class JustReading {
+public:
+    explicit JustReading(const ServerAddress& server)
+    {
+        mDatabase.setHostName(server.host);
+        mDatabase.setPort(server.port);
+        mDatabase.setDatabaseName(server.database);
+        mDatabase.setUserName(server.login);
+        Require(mDatabase.open(), "the floor of a server's window could not connect");
+    }
+    JustReading(const JustReading&) = delete;
+    JustReading& operator=(const JustReading&) = delete;
+    ~JustReading()
+    {
+        mPrepared.clear();
+        mDatabase = {};
+        QSqlDatabase::removeDatabase(Name);
+    }
+
+    double Read(const std::vector<Sent>& sent)
+    {
+        return Milliseconds([&] {
+            for (const Sent& statement : sent)
+                Read(statement);
+        });
+    }
+
+private:
+    static constexpr const char* Name = "just reading";
+
+    void Read(const Sent& sent)
+    {
+        QSqlQuery once(mDatabase);
+        QSqlQuery* statement = &once;
+        if (sent.values.isEmpty()) {
+            once.setForwardOnly(true);
+            Require(once.exec(sent.sql), "a query of a server's window failed when it was sent again");
+        } else {
+            auto kept = mPrepared.find(sent.sql);
+            if (kept == mPrepared.end()) {
+                QSqlQuery fresh(mDatabase);
+                fresh.setForwardOnly(true);
+                Require(fresh.prepare(sent.sql), "a query of a server's window could not be prepared");
+                kept = mPrepared.emplace(sent.sql, std::move(fresh)).first;
+            }
+            statement = &kept->second;
+            for (qsizetype position = 0; position < sent.values.size(); ++position)
+                statement->bindValue(static_cast<int>(position), sent.values[position]);
+            Require(statement->exec(), "a query of a server's window failed when it was sent again");
+        }
+        ReadEveryValue(*statement);
+        statement->finish();
+    }
+
+    QSqlDatabase mDatabase = QSqlDatabase::addDatabase("QPSQL", Name);
+    std::unordered_map<QString, QSqlQuery> mPrepared;
+};
+
 } // namespace
+
+ServerListFigures MeasureServerList(const Firm& firm, Desk& embedded, const QString& configuration)
+{
+    const ServerSession session;
+    firm.WriteServerDatabase(*JxcDb::gConn);
+    Desk server(firm, session.Open());
+    std::vector<Sent> sent;
+    server.OpenDeliveries(); // warm, as the window is measured
+    {
+        server.Session().SetWatch(
+            [&](const QString& sql, const QVariantList& values) { sent.push_back({sql, values}); });
+        server.OpenDeliveries();
+        server.Session().SetWatch({});
+    }
+    JustReading floor(session.Reached().Server());
+    const Comparison list = Compare(
+        SlowRounds, [&] { return server.OpenDeliveries(); }, [&] { return floor.Read(sent); });
+    embedded.OpenDeliveries();
+    const Comparison engines = Compare(
+        SlowRounds, [&] { return server.OpenDeliveries(); }, [&] { return embedded.OpenDeliveries(); });
+    std::fprintf(stderr, "The delivery window on the server %.0f ms, its %zu statements past the program %.0f ms, on "
+                         "the embedded file %.0f ms\n",
+                 list.measured, sent.size(), list.baseline, engines.baseline);
+
+    const Settings& reached = session.Reached();
+    QDir(configuration).mkpath("Tamvo");
+    QFile settings(QDir(configuration).filePath("Tamvo/tamvo.ini"));
+    const QByteArray text = QString("[database]\ndriver=%1\nserver=%2\ndatabase=%3\nlogin=%4\n")
+                                .arg(reached.driver, reached.server, reached.database, reached.login)
+                                .toUtf8();
+    Require(settings.open(QIODevice::WriteOnly) && settings.write(text) == text.size(),
+            "the settings of the server's window could not be written");
+    settings.close();
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", configuration);
+    const double peak = Median(3, [&] { return MeasurePeak(environment); });
+    return {list.ratio, engines.ratio, peak, list.measured};
+}
 
 ServerFigures MeasureServer()
 {
