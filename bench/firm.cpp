@@ -110,10 +110,10 @@ void Firm::WriteServerDatabase(Connection& server) const
                      CAST(1 + N % 397 / 4.0 AS double precision) AS QTY,
                      CAST(1 + N % 9973 / 100.0 AS double precision) AS PRICE FROM NUMBERS) LINES
         JOIN XSFHDHREC ON XSFHDHNO = NOTE)")
-                                                                                      .arg(warehouses)
-                                                                                      .arg(LinesPerNote)
-                                                                                      .arg(notes)
-                                                                                      .arg(StockRows()));
+                                                                                    .arg(warehouses)
+                                                                                    .arg(LinesPerNote)
+                                                                                    .arg(notes)
+                                                                                    .arg(StockRows()));
     server.Execute(R"(
         INSERT INTO HWKCREC (HWKC_HWCKNO, HWKC_HWBMNO, HWKCOQTY, HWKCQTY)
         SELECT XSFHD_HWCKNO, XSFHD_HWBMNO, SUM(XSFHDQTY), -SUM(XSFHDQTY) FROM XSFHDREC GROUP BY 1, 2)");

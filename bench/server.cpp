@@ -60,10 +60,7 @@ public:
     }
 
     /// Another connection, opened as a start opens it: connected, and the database's layout checked.
-    std::unique_ptr<Connection> Open() const
-    {
-        return OpenServerDatabase(mSettings.Server(), mSettings.server);
-    }
+    std::unique_ptr<Connection> Open() const { return OpenServerDatabase(mSettings.Server(), mSettings.server); }
     ServerSession(const ServerSession&) = delete;
     ServerSession& operator=(const ServerSession&) = delete;
     ~ServerSession()
@@ -315,8 +312,9 @@ ServerListFigures MeasureServerList(const Firm& firm, Desk& embedded, const QStr
     std::vector<Sent> sent;
     server.OpenDeliveries(); // warm, as the window is measured
     {
-        server.Session().SetWatch(
-            [&](const QString& sql, const QVariantList& values) { sent.push_back({sql, values}); });
+        server.Session().SetWatch([&](const QString& sql, const QVariantList& values) {
+            sent.push_back({sql, values});
+        });
         server.OpenDeliveries();
         server.Session().SetWatch({});
     }
@@ -326,8 +324,9 @@ ServerListFigures MeasureServerList(const Firm& firm, Desk& embedded, const QStr
     embedded.OpenDeliveries();
     const Comparison engines = Compare(
         SlowRounds, [&] { return server.OpenDeliveries(); }, [&] { return embedded.OpenDeliveries(); });
-    std::fprintf(stderr, "The delivery window on the server %.0f ms, its %zu statements past the program %.0f ms, on "
-                         "the embedded file %.0f ms\n",
+    std::fprintf(stderr,
+                 "The delivery window on the server %.0f ms, its %zu statements past the program %.0f ms, on "
+                 "the embedded file %.0f ms\n",
                  list.measured, sent.size(), list.baseline, engines.baseline);
 
     const Settings& reached = session.Reached();

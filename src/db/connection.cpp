@@ -37,11 +37,11 @@ const QVariant& Whole(const QVariant& value)
 
 } // namespace
 
-/// PostgreSQL's ODBC driver takes its logging outside a connection from its own entry in the system's list of drivers, under
-/// its own name whatever the connection string calls it, and the connection string cannot turn it off. Debian's entry
-/// turns it on, so closing a connection writes a line to psqlodbc_<program>_<account><process>.log in /tmp, readable
-/// by all, or to psqlodbc_<account><process>.log when the driver has not found the program's name. Nothing else is
-/// written there while a connection is open, so the file is removed once it is closed.
+/// PostgreSQL's ODBC driver takes its logging outside a connection from its own entry in the system's list of drivers,
+/// under its own name whatever the connection string calls it, and the connection string cannot turn it off. Debian's
+/// entry turns it on, so closing a connection writes a line to psqlodbc_<program>_<account><process>.log in /tmp,
+/// readable by all, or to psqlodbc_<account><process>.log when the driver has not found the program's name. Nothing
+/// else is written there while a connection is open, so the file is removed once it is closed.
 void RemoveTheDriversLog()
 {
 #ifdef Q_OS_UNIX

@@ -97,7 +97,7 @@ private:
     QSqlDatabase mDatabase;
     std::unordered_map<QString, QSqlQuery> mPrepared;
     bool mInTransaction = false;
-    QSet<QString> mLocks; ///< that the transaction has run
+    QSet<QString> mLocks;             ///< that the transaction has run
     std::vector<RowReader*> mReading; ///< by `ReadEach`, innermost last
     Watch mWatch;
 };

@@ -155,6 +155,7 @@ ServerAddress Settings::Server() const
 
 QString Settings::ConnectionString() const
 {
+    // PostgreSQL's ODBC driver, under an entry of another name than PostgreSQL's two own.
     if (driver.contains("postgres", Qt::CaseInsensitive)) {
         const auto [host, port] = PostgreSqlHost(server);
         QString target =

@@ -161,7 +161,8 @@ TEST_P(Procedures, LookupsAndTheLinesOfADocumentUseAnIndex)
         }
         Sql("PREPARE lookup AS SELECT * FROM " + numbered);
         const auto forget = qScopeGuard([] { Sql("DEALLOCATE lookup"); });
-        return Sql(values.isEmpty() ? QString("EXPLAIN EXECUTE lookup") : "EXPLAIN EXECUTE lookup(" + values.join(',') + ')');
+        return Sql(values.isEmpty() ? QString("EXPLAIN EXECUTE lookup")
+                                    : "EXPLAIN EXECUTE lookup(" + values.join(',') + ')');
     };
     const auto expectIndex = [&](const QString& rows, const Values& parameters) {
         QString plan;

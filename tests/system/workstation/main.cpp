@@ -132,8 +132,10 @@ void ChangeOutside(const QString& what, const QString& key, bool hold)
     const Settings settings = Settings::Read();
     const ServerAddress server = settings.MeansEmbedded() ? ServerAddress() : settings.Server();
     const bool odbc = !server.odbc.isEmpty();
-    QSqlDatabase database =
-        QSqlDatabase::addDatabase(settings.MeansEmbedded() ? "QSQLITE" : odbc ? "QODBC" : "QPSQL", "outside");
+    QSqlDatabase database = QSqlDatabase::addDatabase(settings.MeansEmbedded() ? "QSQLITE"
+                                                      : odbc                   ? "QODBC"
+                                                                               : "QPSQL",
+                                                      "outside");
     if (settings.MeansEmbedded() || odbc) {
         database.setDatabaseName(odbc ? server.odbc : settings.EmbeddedPath());
     } else {
