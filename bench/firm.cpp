@@ -82,22 +82,23 @@ void Firm::WriteDatabase(const QString& path) const
 void Firm::WriteServerDatabase(Connection& server) const
 {
     // One statement a table, on the server itself, past the procedures, with the embedded file's figures: the same
-    // rows in the same order, so that they get the same identities.
+    // rows in the same order, so that they get the same identities. Like printf's, the numbers are padded with zeros
+    // to their width and not cut to it.
     const auto forNumbers = [&](qint64 count, QString statement) {
         server.Execute(statement.replace("NUMBERS", QString("generate_series(1::bigint, %1) N").arg(count)));
     };
     Transaction transaction(server);
     forNumbers(goods, R"(
         INSERT INTO HWBMREC (HWBMCODE, HWBMMC, HWBMDW)
-        SELECT 'HW' || lpad(N::text, 6, '0'), '不锈钢六角螺栓 M' || (3 + N % 28) || '×' || (10 + N % 191), '个'
-        FROM NUMBERS)");
+        SELECT 'HW' || repeat('0', 6 - length(N::text)) || N,
+               '不锈钢六角螺栓 M' || (3 + N % 28) || '×' || (10 + N % 191), '个' FROM NUMBERS)");
     forNumbers(warehouses, "INSERT INTO HWCKREC (HWCKMC) SELECT N || '号仓库' FROM NUMBERS");
     forNumbers(customers, R"(
         INSERT INTO KHREC (KHTYPE, KHCODE, KHMC)
-        SELECT 1, 'KH' || lpad(N::text, 5, '0'), '第' || N || '机械制造有限公司' FROM NUMBERS)");
+        SELECT 1, 'KH' || repeat('0', 5 - length(N::text)) || N, '第' || N || '机械制造有限公司' FROM NUMBERS)");
     forNumbers(notes, QString(R"(
         INSERT INTO XSFHDHREC (XSFHDHTYPE, XSFHDHDOCNO, XSFHDHDAT, XSFHDH_KHNO, XSFHDHSYSDAT, XSFHDHSYSTIME)
-        SELECT 1, 'FH-' || lpad(N::text, 8, '0'), DAY, 1 + N * 7919 % %1, DAY,
+        SELECT 1, 'FH-' || repeat('0', 8 - length(N::text)) || N, DAY, 1 + N * 7919 % %1, DAY,
                to_char(TIMESTAMP 'epoch' + N * 97 * INTERVAL '1 second', 'HH24:MI:SS')
         FROM (SELECT N, to_char(DATE '2020-01-01' + CAST(N / 60 AS integer), 'YYYY-MM-DD') AS DAY FROM NUMBERS) DAYS)")
                           .arg(customers));

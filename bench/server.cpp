@@ -168,7 +168,7 @@ QString GivingBackIdentities()
 }
 
 /// Saving a new note, and the floor under it: sending the statements that the save sent once more with Qt SQL alone,
-/// on the same connection, each prepared once as the connection prepares it, in one transaction that commits as the
+/// on the same connection, each with values prepared once as the connection prepares it, in one transaction that commits as the
 /// save's does. Whatever the save sends, queries too, is sent again as it was. So that it does all that it did, the
 /// note is deleted in between and the server gives the same identities again.
 class SaveAndFloor {
@@ -211,6 +211,15 @@ public:
 private:
     void Send(const Sent& sent)
     {
+        // A statement without values goes as it is, as the connection sends it: a block cannot be prepared.
+        if (sent.values.isEmpty()) {
+            QSqlQuery once(mDatabase);
+            once.setForwardOnly(true);
+            Require(once.exec(sent.sql), "a statement of a save failed when it was sent again");
+            if (once.isSelect())
+                ReadEveryValue(once);
+            return;
+        }
         auto kept = mPrepared.find(sent.sql);
         if (kept == mPrepared.end()) {
             QSqlQuery fresh(mDatabase);
