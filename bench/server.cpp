@@ -255,12 +255,8 @@ private:
 /// once where it has parameters, as the window's connection prepares it, and every row read forward only.
 class JustReading {
 public:
-    explicit JustReading(const ServerAddress& server)
+    explicit JustReading(const ServerAddress& server) : mDatabase(AddServerDatabase(server, Name))
     {
-        mDatabase.setHostName(server.host);
-        mDatabase.setPort(server.port);
-        mDatabase.setDatabaseName(server.database);
-        mDatabase.setUserName(server.login);
         Require(mDatabase.open(), "the floor of a server's window could not connect");
     }
     JustReading(const JustReading&) = delete;
@@ -307,7 +303,7 @@ private:
         statement->finish();
     }
 
-    QSqlDatabase mDatabase = QSqlDatabase::addDatabase("QPSQL", Name);
+    QSqlDatabase mDatabase;
     std::unordered_map<QString, QSqlQuery> mPrepared;
 };
 

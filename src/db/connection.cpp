@@ -71,25 +71,32 @@ Connection::Connection(Kind kind, const QString& source)
         AddPinyinCollation(mDatabase);
 }
 
+QSqlDatabase AddServerDatabase(const ServerAddress& server, const QString& name)
+{
+    if (!server.odbc.isEmpty()) {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QODBC", name);
+        database.setDatabaseName(server.odbc);
+        return database;
+    }
+    QSqlDatabase database = QSqlDatabase::addDatabase("QPSQL", name);
+    // Each value goes to the client library quoted, whatever it holds.
+    database.setHostName(server.host);
+    database.setPort(server.port);
+    database.setDatabaseName(server.database);
+    database.setUserName(server.login);
+    database.setPassword(server.password);
+    // Without a timeout the client would wait for ever on a host that takes the connection and never answers. The
+    // client writes each of the server's notices and warnings to standard error, where a failure that the program
+    // reports would come with a second line of the server's.
+    database.setConnectOptions(
+        QString("connect_timeout=%1 options='-c client_min_messages=error'").arg(SecondsToConnect));
+    return database;
+}
+
 Connection::Connection(const ServerAddress& server)
     : mKind(server.odbc.isEmpty() ? Kind::PostgreSql : Kind::Odbc),
-      mDatabase(QSqlDatabase::addDatabase(mKind == Kind::Odbc ? "QODBC" : "QPSQL", QUuid::createUuid().toString()))
+      mDatabase(AddServerDatabase(server, QUuid::createUuid().toString()))
 {
-    if (mKind == Kind::Odbc) {
-        mDatabase.setDatabaseName(server.odbc);
-    } else {
-        // Each value goes to the client library quoted, whatever it holds.
-        mDatabase.setHostName(server.host);
-        mDatabase.setPort(server.port);
-        mDatabase.setDatabaseName(server.database);
-        mDatabase.setUserName(server.login);
-        mDatabase.setPassword(server.password);
-        // Without a timeout the client would wait for ever on a host that takes the connection and never answers. The
-        // client writes each of the server's notices and warnings to standard error, where a failure that the program
-        // reports would come with a second line of the server's.
-        mDatabase.setConnectOptions(
-            QString("connect_timeout=%1 options='-c client_min_messages=error'").arg(SecondsToConnect));
-    }
     Open();
 }
 

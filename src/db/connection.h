@@ -102,6 +102,10 @@ private:
     Watch mWatch;
 };
 
+/// A database of Qt SQL under the connection name `name` that reaches the server as a `Connection` does once it is
+/// opened, for whatever connects past one.
+QSqlDatabase AddServerDatabase(const ServerAddress& server, const QString& name);
+
 /// Removes the log that PostgreSQL's ODBC driver writes for this process in the temporary folder whenever a connection
 /// through it closes. A connection removes it by itself; whatever connects through that driver past a `Connection`
 /// calls this once it is closed.

@@ -130,21 +130,10 @@ void ChangeOutside(const QString& what, const QString& key, bool hold)
         RemoveTheDriversLog();
     });
     const Settings settings = Settings::Read();
-    const ServerAddress server = settings.MeansEmbedded() ? ServerAddress() : settings.Server();
-    const bool odbc = !server.odbc.isEmpty();
-    QSqlDatabase database = QSqlDatabase::addDatabase(settings.MeansEmbedded() ? "QSQLITE"
-                                                      : odbc                   ? "QODBC"
-                                                                               : "QPSQL",
-                                                      "outside");
-    if (settings.MeansEmbedded() || odbc) {
-        database.setDatabaseName(odbc ? server.odbc : settings.EmbeddedPath());
-    } else {
-        database.setHostName(server.host);
-        database.setPort(server.port);
-        database.setDatabaseName(server.database);
-        database.setUserName(server.login);
-        database.setPassword(server.password);
-    }
+    QSqlDatabase database = settings.MeansEmbedded() ? QSqlDatabase::addDatabase("QSQLITE", "outside")
+                                                     : AddServerDatabase(settings.Server(), "outside");
+    if (settings.MeansEmbedded())
+        database.setDatabaseName(settings.EmbeddedPath());
     QSqlQuery change(database);
     if (!database.open() || !database.transaction() || !change.prepare(statement))
         throw std::runtime_error(database.lastError().text().toStdString());
