@@ -168,9 +168,9 @@ QString GivingBackIdentities()
 }
 
 /// Saving a new note, and the floor under it: sending the statements that the save sent once more with Qt SQL alone,
-/// on the same connection, each with values prepared once as the connection prepares it, in one transaction that commits as the
-/// save's does. Whatever the save sends, queries too, is sent again as it was. So that it does all that it did, the
-/// note is deleted in between and the server gives the same identities again.
+/// on the same connection, each with values prepared once as the connection prepares it, in one transaction that
+/// commits as the save's does. Whatever the save sends, queries too, is sent again as it was. So that it does all that
+/// it did, the note is deleted in between and the server gives the same identities again.
 class SaveAndFloor {
 public:
     /// The milliseconds of saving a new note, as in the window, after which the note is taken back.
