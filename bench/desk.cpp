@@ -19,8 +19,10 @@
 
 namespace tamvo::bench {
 
-Desk::Desk(const Firm& firm, const QString& path)
-    : mFirm(firm), mConnection(OpenEmbeddedDatabase(path)), mCommand(std::make_unique<Command>(*mConnection))
+Desk::Desk(const Firm& firm, const QString& path) : Desk(firm, OpenEmbeddedDatabase(path)) {}
+
+Desk::Desk(const Firm& firm, std::unique_ptr<Connection> connection)
+    : mFirm(firm), mConnection(std::move(connection)), mCommand(std::make_unique<Command>(*mConnection))
 {}
 
 auto Desk::TakeSession()

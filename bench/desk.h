@@ -20,6 +20,11 @@ namespace tamvo::bench {
 class Desk {
 public:
     Desk(const Firm& firm, const QString& path);
+    /// On a session of its own, such as a server's.
+    Desk(const Firm& firm, std::unique_ptr<Connection> connection);
+
+    /// The desk's session, while no action of the desk has lent it.
+    Connection& Session() const { return *mConnection; }
 
     /// The milliseconds of an action on this desk's session.
     double InSession(const std::function<void()>& action);

@@ -79,6 +79,49 @@ void Firm::WriteDatabase(const QString& path) const
     transaction.Commit();
 }
 
+void Firm::WriteServerDatabase(Connection& server) const
+{
+    // One statement a table, on the server itself, past the procedures, with the embedded file's figures: the same
+    // rows in the same order, so that they get the same identities. Like printf's, the numbers are padded with zeros
+    // to their width and not cut to it.
+    const auto forNumbers = [&](qint64 count, QString statement) {
+        server.Execute(statement.replace("NUMBERS", QString("generate_series(1::bigint, %1) N").arg(count)));
+    };
+    Transaction transaction(server);
+    forNumbers(goods, R"(
+        INSERT INTO HWBMREC (HWBMCODE, HWBMMC, HWBMDW)
+        SELECT 'HW' || repeat('0', 6 - length(N::text)) || N,
+               '不锈钢六角螺栓 M' || (3 + N % 28) || '×' || (10 + N % 191), '个' FROM NUMBERS)");
+    forNumbers(warehouses, "INSERT INTO HWCKREC (HWCKMC) SELECT N || '号仓库' FROM NUMBERS");
+    forNumbers(customers, R"(
+        INSERT INTO KHREC (KHTYPE, KHCODE, KHMC)
+        SELECT 1, 'KH' || repeat('0', 5 - length(N::text)) || N, '第' || N || '机械制造有限公司' FROM NUMBERS)");
+    forNumbers(notes, QString(R"(
+        INSERT INTO XSFHDHREC (XSFHDHTYPE, XSFHDHDOCNO, XSFHDHDAT, XSFHDH_KHNO, XSFHDHSYSDAT, XSFHDHSYSTIME)
+        SELECT 1, 'FH-' || repeat('0', 8 - length(N::text)) || N, DAY, 1 + N * 7919 % %1, DAY,
+               to_char(TIMESTAMP 'epoch' + N * 97 * INTERVAL '1 second', 'HH24:MI:SS')
+        FROM (SELECT N, to_char(DATE '2020-01-01' + CAST(N / 60 AS integer), 'YYYY-MM-DD') AS DAY FROM NUMBERS) DAYS)")
+                          .arg(customers));
+    forNumbers(static_cast<qint64>(notes - 1) * LinesPerNote + linesOfLastNote, QString(R"(
+        INSERT INTO XSFHDREC (XSFHD_XSFHDHNO, XSFHD_XSSODNO, XSFHD_HWBMNO, XSFHD_HWCKNO, XSFHDQTY, XSFHDPRICE,
+                              XSFHDAMT, XSFHDBZ, XSFHDSYSDAT, XSFHDSYSTIME)
+        SELECT NOTE, 0, 1 + PLACE / %1, 1 + PLACE % %1, QTY, PRICE, QTY * PRICE,
+               CASE WHEN N % 4 = 0 THEN '客户自提' ELSE '' END, XSFHDHSYSDAT, XSFHDHSYSTIME
+        FROM (SELECT N, LEAST(1 + (N - 1) / %2, %3) AS NOTE, N * 7919 % %4 AS PLACE,
+                     CAST(1 + N % 397 / 4.0 AS double precision) AS QTY,
+                     CAST(1 + N % 9973 / 100.0 AS double precision) AS PRICE FROM NUMBERS) LINES
+        JOIN XSFHDHREC ON XSFHDHNO = NOTE)")
+                                                                                    .arg(warehouses)
+                                                                                    .arg(LinesPerNote)
+                                                                                    .arg(notes)
+                                                                                    .arg(StockRows()));
+    server.Execute(R"(
+        INSERT INTO HWKCREC (HWKC_HWCKNO, HWKC_HWBMNO, HWKCOQTY, HWKCQTY)
+        SELECT XSFHD_HWCKNO, XSFHD_HWBMNO, SUM(XSFHDQTY), -SUM(XSFHDQTY) FROM XSFHDREC GROUP BY 1, 2)");
+    transaction.Commit();
+    server.Execute("ANALYZE");
+}
+
 QString GoodsCode(int number)
 {
     return QString::asprintf(GoodsFormat, number);

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace tamvo {
+class Connection;
+}
+
 namespace tamvo::bench {
 
 constexpr int LinesPerNote = 10;
@@ -20,6 +24,9 @@ struct Firm {
     /// Makes an embedded database in which every warehouse has delivered all goods, and whose stock agrees with that.
     /// Each of the other document windows lists as many documents as the delivery window, without lines.
     void WriteDatabase(const QString& path) const;
+    /// Writes the same goods, warehouses, customers, delivery notes and stock into the empty server database that
+    /// `server` reaches; the other windows' documents are left out.
+    void WriteServerDatabase(Connection& server) const;
 };
 
 /// Makes an embedded database in which each master window lists `count` records, and that holds no document.

@@ -30,6 +30,10 @@ constexpr std::array AllTargets{
     Target{"server_bigsave_growth", Kind::Goal, 5},
     Target{"server_save_ms", Kind::None, 0},
     Target{"server_start_ms", Kind::Aim, 300},
+    Target{"server_list_ratio", Kind::Goal, 2},
+    Target{"server_engine_ratio", Kind::Goal, 1.5},
+    Target{"server_peak_mib", Kind::None, 0},
+    Target{"server_list_ms", Kind::None, 0},
 };
 
 /// The figure's target, or none for a name that the table lacks.

@@ -138,8 +138,12 @@ void Run(const QDir& home)
     WriteMasterDatabase(mastersPath, MasterRecords);
 
     const ServerFigures server = MeasureServer();
+    const ServerListFigures serverList = [&] {
+        Desk embedded(LargeFirm, largePath);
+        return MeasureServerList(LargeFirm, embedded, home.absoluteFilePath("server-config"));
+    }();
     const double start = Median(SlowRounds, TimeStart);
-    const double peak = Median(3, MeasurePeak);
+    const double peak = Median(3, [] { return MeasurePeak(); });
     const StockPeaks stockPeaks = MeasureStockPeaks();
     const double kept = MeasureKeptMemory(smallPath, DocumentWindows);
 
@@ -195,6 +199,10 @@ void Run(const QDir& home)
         {"server_bigsave_growth", server.bigSaveGrowth},
         {"server_save_ms", server.saveMs},
         {"server_start_ms", server.startMs},
+        {"server_list_ratio", serverList.listRatio},
+        {"server_engine_ratio", serverList.engineRatio},
+        {"server_peak_mib", serverList.peakMib},
+        {"server_list_ms", serverList.listMs},
     };
     for (const std::string& line : Report(figures))
         std::printf("%s\n", line.c_str());

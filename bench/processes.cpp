@@ -84,9 +84,9 @@ double TimeStart()
     return time;
 }
 
-double MeasurePeak()
+double MeasurePeak(const QProcessEnvironment& environment)
 {
-    const double mebibytes = ReportOfNewProcess(PeakOption).toDouble();
+    const double mebibytes = ReportOfNewProcess(PeakOption, {}, environment).toDouble();
     Require(mebibytes > 0, "the peak memory was not reported");
     return mebibytes;
 }

@@ -2,6 +2,7 @@
 
 #include "firm.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +14,9 @@ namespace tamvo::bench {
 /// The milliseconds from starting the real program to the first picture of its main window.
 double TimeStart();
 
-/// The peak memory, in MiB, of a new process that has the main window and the delivery window open.
-double MeasurePeak();
+/// The peak memory, in MiB, of a new process that has the main window and the delivery window open, on the database
+/// that the settings in the `environment`'s configuration folder name.
+double MeasurePeak(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 /// That process is the benchmark itself, called with this option; it then runs `ReportPeak`.
 constexpr const char* PeakOption = "--report-peak";

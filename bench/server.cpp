@@ -6,12 +6,16 @@
 #include "db/transaction.h"
 #include "firm.h"
 #include "measuring.h"
+#include "processes.h"
 #include "sales/xs_fhd.h"
 #include "schema/procedures.h"
 #include "session/session.h"
 #include "session/settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -29,6 +33,7 @@ namespace tamvo::bench {
 namespace {
 
 constexpr int Rounds = 41;
+constexpr int SlowRounds = 15;
 constexpr int Goods = 20;
 constexpr int Warehouses = 5;
 
@@ -55,10 +60,7 @@ public:
     }
 
     /// Another connection, opened as a start opens it: connected, and the database's layout checked.
-    std::unique_ptr<Connection> Open() const
-    {
-        return OpenServerDatabase(mSettings.ConnectionString(), mSettings.database, mSettings.login, mSettings.server);
-    }
+    std::unique_ptr<Connection> Open() const { return OpenServerDatabase(mSettings.Server(), mSettings.server); }
     ServerSession(const ServerSession&) = delete;
     ServerSession& operator=(const ServerSession&) = delete;
     ~ServerSession()
@@ -66,6 +68,8 @@ public:
         JxcDb::gCmd.reset();
         JxcDb::gConn.reset();
     }
+
+    const Settings& Reached() const { return mSettings; }
 
 private:
     QString mName;
@@ -164,9 +168,9 @@ QString GivingBackIdentities()
 }
 
 /// Saving a new note, and the floor under it: sending the statements that the save sent once more with Qt SQL alone,
-/// on the same connection, each prepared once as the connection prepares it, in one transaction that commits as the
-/// save's does. Whatever the save sends, queries too, is sent again as it was. So that it does all that it did, the
-/// note is deleted in between and the server gives the same identities again.
+/// on the same connection, each with values prepared once as the connection prepares it, in one transaction that
+/// commits as the save's does. Whatever the save sends, queries too, is sent again as it was. So that it does all that
+/// it did, the note is deleted in between and the server gives the same identities again.
 class SaveAndFloor {
 public:
     /// The milliseconds of saving a new note, as in the window, after which the note is taken back.
@@ -207,6 +211,15 @@ public:
 private:
     void Send(const Sent& sent)
     {
+        // A statement without values goes as it is, as the connection sends it: a block cannot be prepared.
+        if (sent.values.isEmpty()) {
+            QSqlQuery once(mDatabase);
+            once.setForwardOnly(true);
+            Require(once.exec(sent.sql), "a statement of a save failed when it was sent again");
+            if (once.isSelect())
+                ReadEveryValue(once);
+            return;
+        }
         auto kept = mPrepared.find(sent.sql);
         if (kept == mPrepared.end()) {
             QSqlQuery fresh(mDatabase);
@@ -238,7 +251,103 @@ private:
     double mNo = 0;
 };
 
+/// Just reading what a window sent, through the same client library on a connection of its own, each statement prepared
+/// once where it has parameters, as the window's connection prepares it, and every row read forward only.
+class JustReading {
+public:
+    explicit JustReading(const ServerAddress& server) : mDatabase(AddServerDatabase(server, Name))
+    {
+        Require(mDatabase.open(), "the floor of a server's window could not connect");
+    }
+    JustReading(const JustReading&) = delete;
+    JustReading& operator=(const JustReading&) = delete;
+    ~JustReading()
+    {
+        mPrepared.clear();
+        mDatabase = {};
+        QSqlDatabase::removeDatabase(Name);
+    }
+
+    double Read(const std::vector<Sent>& sent)
+    {
+        return Milliseconds([&] {
+            for (const Sent& statement : sent)
+                Read(statement);
+        });
+    }
+
+private:
+    static constexpr const char* Name = "just reading";
+
+    void Read(const Sent& sent)
+    {
+        QSqlQuery once(mDatabase);
+        QSqlQuery* statement = &once;
+        if (sent.values.isEmpty()) {
+            once.setForwardOnly(true);
+            Require(once.exec(sent.sql), "a query of a server's window failed when it was sent again");
+        } else {
+            auto kept = mPrepared.find(sent.sql);
+            if (kept == mPrepared.end()) {
+                QSqlQuery fresh(mDatabase);
+                fresh.setForwardOnly(true);
+                Require(fresh.prepare(sent.sql), "a query of a server's window could not be prepared");
+                kept = mPrepared.emplace(sent.sql, std::move(fresh)).first;
+            }
+            statement = &kept->second;
+            for (qsizetype position = 0; position < sent.values.size(); ++position)
+                statement->bindValue(static_cast<int>(position), sent.values[position]);
+            Require(statement->exec(), "a query of a server's window failed when it was sent again");
+        }
+        ReadEveryValue(*statement);
+        statement->finish();
+    }
+
+    QSqlDatabase mDatabase;
+    std::unordered_map<QString, QSqlQuery> mPrepared;
+};
+
 } // namespace
+
+ServerListFigures MeasureServerList(const Firm& firm, Desk& embedded, const QString& configuration)
+{
+    const ServerSession session;
+    firm.WriteServerDatabase(*JxcDb::gConn);
+    Desk server(firm, session.Open());
+    std::vector<Sent> sent;
+    server.OpenDeliveries(); // warm, as the window is measured
+    {
+        server.Session().SetWatch([&](const QString& sql, const QVariantList& values) {
+            sent.push_back({sql, values});
+        });
+        server.OpenDeliveries();
+        server.Session().SetWatch({});
+    }
+    JustReading floor(session.Reached().Server());
+    const Comparison list = Compare(
+        SlowRounds, [&] { return server.OpenDeliveries(); }, [&] { return floor.Read(sent); });
+    embedded.OpenDeliveries();
+    const Comparison engines = Compare(
+        SlowRounds, [&] { return server.OpenDeliveries(); }, [&] { return embedded.OpenDeliveries(); });
+    std::fprintf(stderr,
+                 "The delivery window on the server %.0f ms, its %zu statements past the program %.0f ms, on "
+                 "the embedded file %.0f ms\n",
+                 list.measured, sent.size(), list.baseline, engines.baseline);
+
+    const Settings& reached = session.Reached();
+    QDir(configuration).mkpath("Tamvo");
+    QFile settings(QDir(configuration).filePath("Tamvo/tamvo.ini"));
+    const QByteArray text = QString("[database]\ndriver=%1\nserver=%2\ndatabase=%3\nlogin=%4\n")
+                                .arg(reached.driver, reached.server, reached.database, reached.login)
+                                .toUtf8();
+    Require(settings.open(QIODevice::WriteOnly) && settings.write(text) == text.size(),
+            "the settings of the server's window could not be written");
+    settings.close();
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", configuration);
+    const double peak = Median(3, [&] { return MeasurePeak(environment); });
+    return {list.ratio, engines.ratio, peak, list.measured};
+}
 
 ServerFigures MeasureServer()
 {

@@ -1,7 +1,12 @@
 #pragma once
 
-/// The figures of saving on a database server. The server is the one that PGPORT names on this machine, whose
-/// superuser "postgres" needs no password there.
+#include "desk.h"
+#include "firm.h"
+
+#include <QString>
+
+/// The figures of a database server. The server is the one that PGPORT names on this machine, whose superuser
+/// "postgres" needs no password there.
 namespace tamvo::bench {
 
 struct ServerFigures {
@@ -19,5 +24,20 @@ struct ServerFigures {
 };
 
 ServerFigures MeasureServer();
+
+/// The delivery window over the firm's notes on the server, beside the same on the embedded file, whose desk is
+/// `embedded`.
+struct ServerListFigures {
+    /// Opening it ÷ just reading what it sends, through the same client library.
+    double listRatio;
+    /// Opening it on the server ÷ on the embedded file.
+    double engineRatio;
+    /// The peak memory, in MiB, of a new process that has it open.
+    double peakMib;
+    double listMs;
+};
+
+/// `configuration` is an empty folder for the settings of the new process that reaches the server.
+ServerListFigures MeasureServerList(const Firm& firm, Desk& embedded, const QString& configuration);
 
 } // namespace tamvo::bench

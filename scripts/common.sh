@@ -3,8 +3,9 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 program_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    libqt6sql6-sqlite libsqlite3-dev libqt6sql6-odbc odbc-postgresql fonts-noto-cjk)
-test_packages=(libgtest-dev libgmock-dev sqlite3 postgresql xvfb xauth xdotool openbox wmctrl
+    libqt6sql6-sqlite libsqlite3-dev libqt6sql6-psql libqt6sql6-odbc fonts-noto-cjk)
+# PostgreSQL's ODBC driver carries the server's tests a second time along the way that SQL Server takes.
+test_packages=(libgtest-dev libgmock-dev sqlite3 postgresql odbc-postgresql xvfb xauth xdotool openbox wmctrl
     x11-utils xsel)
 
 install_packages() {

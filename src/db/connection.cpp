@@ -4,6 +4,7 @@
 #include "db/name_order.h"
 #include "db/pinyin_collation.h"
 #include "db/select_aliases.h"
+#include "db/server_database.h"
 #include "db/transaction.h"
 #include "schema/dialect.h"
 
@@ -36,11 +37,11 @@ const QVariant& Whole(const QVariant& value)
 
 } // namespace
 
-/// PostgreSQL's driver takes its logging outside a connection from its own entry in the system's list of drivers, under
-/// its own name whatever the connection string calls it, and the connection string cannot turn it off. Debian's entry
-/// turns it on, so closing a connection writes a line to psqlodbc_<program>_<account><process>.log in /tmp, readable
-/// by all, or to psqlodbc_<account><process>.log when the driver has not found the program's name. Nothing else is
-/// written there while a connection is open, so the file is removed once it is closed.
+/// PostgreSQL's ODBC driver takes its logging outside a connection from its own entry in the system's list of drivers,
+/// under its own name whatever the connection string calls it, and the connection string cannot turn it off. Debian's
+/// entry turns it on, so closing a connection writes a line to psqlodbc_<program>_<account><process>.log in /tmp,
+/// readable by all, or to psqlodbc_<account><process>.log when the driver has not found the program's name. Nothing
+/// else is written there while a connection is open, so the file is removed once it is closed.
 void RemoveTheDriversLog()
 {
 #ifdef Q_OS_UNIX
@@ -59,18 +60,44 @@ void RemoveTheDriversLog()
 }
 
 Connection::Connection(Kind kind, const QString& source)
-    : mDatabase(QSqlDatabase::addDatabase(kind == Kind::Odbc ? "QODBC" : "QSQLITE", QUuid::createUuid().toString()))
+    : mKind(kind),
+      mDatabase(QSqlDatabase::addDatabase(kind == Kind::Odbc ? "QODBC" : "QSQLITE", QUuid::createUuid().toString()))
 {
     mDatabase.setDatabaseName(source);
     if (kind == Kind::SqliteFile)
         mDatabase.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(schema::SecondsToWaitForTurn * 1000));
-    if (!mDatabase.open()) {
-        const QString text = DatabaseText(*mDatabase.driver(), mDatabase.lastError());
-        Close();
-        throw AppError(text);
-    }
+    Open();
     if (kind == Kind::SqliteFile)
         AddPinyinCollation(mDatabase);
+}
+
+QSqlDatabase AddServerDatabase(const ServerAddress& server, const QString& name)
+{
+    if (!server.odbc.isEmpty()) {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QODBC", name);
+        database.setDatabaseName(server.odbc);
+        return database;
+    }
+    QSqlDatabase database = QSqlDatabase::addDatabase("QPSQL", name);
+    // Each value goes to the client library quoted, whatever it holds.
+    database.setHostName(server.host);
+    database.setPort(server.port);
+    database.setDatabaseName(server.database);
+    database.setUserName(server.login);
+    database.setPassword(server.password);
+    // Without a timeout the client would wait for ever on a host that takes the connection and never answers. The
+    // client writes each of the server's notices and warnings to standard error, where a failure that the program
+    // reports would come with a second line of the server's.
+    database.setConnectOptions(
+        QString("connect_timeout=%1 options='-c client_min_messages=error'").arg(SecondsToConnect));
+    return database;
+}
+
+Connection::Connection(const ServerAddress& server)
+    : mKind(server.odbc.isEmpty() ? Kind::PostgreSql : Kind::Odbc),
+      mDatabase(AddServerDatabase(server, QUuid::createUuid().toString()))
+{
+    Open();
 }
 
 Connection::~Connection()
@@ -78,15 +105,37 @@ Connection::~Connection()
     Close();
 }
 
+void Connection::Open()
+{
+    if (mDatabase.open())
+        return;
+    const QString text = DatabaseText(*mDatabase.driver(), mDatabase.lastError());
+    Close();
+    throw AppError(text);
+}
+
 void Connection::Close()
 {
     const QString name = mDatabase.connectionName();
-    const bool toServer = mDatabase.driverName() == "QODBC";
+    // The driver goes first: PostgreSQL's client would let go of each prepared statement on its own, which the session
+    // does as it ends, and warn where the server has gone.
+    const auto prepared = std::move(mPrepared);
     mPrepared.clear();
     mDatabase = {};
     QSqlDatabase::removeDatabase(name);
-    if (toServer)
+    if (mKind == Kind::Odbc)
         RemoveTheDriversLog();
+}
+
+void Connection::BeforeSending()
+{
+    if (mKind != Kind::PostgreSql)
+        return;
+    // Qt would warn of each statement sent where the client has closed the connection, on finding the server gone.
+    if (!mDatabase.isOpen())
+        throw AppError(LostServer);
+    for (RowReader* reader : mReading)
+        reader->ReadAhead();
 }
 
 Rows Connection::Execute(const QString& sql, const Values& parameters)
@@ -99,19 +148,20 @@ Rows Connection::Execute(const QString& sql, const Values& parameters)
 
 void Connection::ReadEach(const QString& sql, const Values& parameters, const TakeRow& take)
 {
-    if (!parameters.empty()) {
-        tamvo::ReadEach(Executed(sql, parameters), take);
-        return;
-    }
-    QSqlQuery statement = RunOnce(sql);
-    tamvo::ReadEach(statement, take);
+    std::optional<QSqlQuery> once;
+    RowReader reader(parameters.empty() ? once.emplace(RunOnce(sql)) : Executed(sql, parameters));
+    mReading.push_back(&reader);
+    const auto done = qScopeGuard([&] { std::erase(mReading, &reader); });
+    while (reader.Next())
+        take(reader.Current());
 }
 
-QSqlQuery Connection::RunOnce(const QString& sql) const
+QSqlQuery Connection::RunOnce(const QString& sql)
 {
     // A text without parameters may hold an identity, so it is not worth keeping prepared.
     QSqlQuery statement = NewStatement();
     const QString adapted = Adapted(sql);
+    BeforeSending();
     if (mWatch)
         mWatch(adapted, {});
     if (!statement.exec(adapted))
@@ -121,7 +171,14 @@ QSqlQuery Connection::RunOnce(const QString& sql) const
 
 Values Connection::Call(const QString& callText, const schema::Procedure& procedure, const Values& inputs)
 {
-    return IsEmbedded() ? CallEmbedded(procedure, inputs) : CallServer(callText, procedure, inputs);
+    switch (mKind) {
+    case Kind::SqliteFile:
+        return CallEmbedded(procedure, inputs);
+    case Kind::PostgreSql:
+        return CallPostgreSql(procedure, inputs);
+    default:
+        return CallOdbc(callText, procedure, inputs);
+    }
 }
 
 Values Connection::CallEmbedded(const schema::Procedure& procedure, const Values& inputs)
@@ -140,7 +197,13 @@ Values Connection::CallEmbedded(const schema::Procedure& procedure, const Values
     return outputs;
 }
 
-Values Connection::CallServer(const QString& callText, const schema::Procedure& procedure, const Values& inputs)
+Values Connection::CallPostgreSql(const schema::Procedure& procedure, const Values& inputs)
+{
+    Rows outputs = Query(schema::PostgreSqlCall(procedure), inputs);
+    return procedure.outputs.empty() ? Values() : outputs.Fields();
+}
+
+Values Connection::CallOdbc(const QString& callText, const schema::Procedure& procedure, const Values& inputs)
 {
     QSqlQuery& statement = Prepared(callText, inputs);
     const int firstOutput = static_cast<int>(inputs.size());
@@ -177,6 +240,7 @@ void Connection::Begin()
     if (IsEmbedded()) {
         Execute("BEGIN IMMEDIATE");
     } else {
+        BeforeSending();
         if (!mDatabase.transaction())
             ThrowDatabaseError(*mDatabase.driver(), mDatabase.lastError());
         auto giveUp = qScopeGuard([this] { Rollback(); });
@@ -202,8 +266,16 @@ void Connection::Commit()
 
 void Connection::Rollback() noexcept
 {
-    // A rollback fails only when the transaction or the connection is gone already, and that has been reported.
-    mDatabase.rollback();
+    // A rollback fails only when the transaction or the connection is gone already, and that has been reported. A
+    // connection that the client has closed has nothing to roll back.
+    if (mDatabase.isOpen()) {
+        try {
+            BeforeSending();
+        } catch (const std::exception& error) {
+            qCWarning(faults).noquote() << "the rows being read were lost to a rollback:" << error.what();
+        }
+        mDatabase.rollback();
+    }
     mInTransaction = false;
     try {
         LeaveTurn();
@@ -216,11 +288,6 @@ void Connection::LeaveTurn()
 {
     if (const QString leave = IsEmbedded() ? QString() : Dialect().LeaveTurn(); !leave.isEmpty())
         Execute(leave);
-}
-
-bool Connection::IsEmbedded() const
-{
-    return mDatabase.driver()->dbmsType() == QSqlDriver::SQLite;
 }
 
 const schema::Dialect& Connection::Dialect() const
@@ -253,6 +320,7 @@ QSqlQuery& Connection::Prepared(const QString& sql, const Values& parameters)
 {
     auto kept = mPrepared.find(sql);
     if (kept == mPrepared.end()) {
+        BeforeSending();
         QSqlQuery fresh = NewStatement();
         if (!fresh.prepare(Adapted(sql)))
             ThrowDatabaseError(*mDatabase.driver(), fresh.lastError());
@@ -268,10 +336,14 @@ void Connection::Run(const QString& sql, QSqlQuery& prepared)
 {
     if (mWatch)
         mWatch(prepared.lastQuery(), prepared.boundValues());
+    BeforeSending();
     if (prepared.exec())
         return;
     const QSqlError error = prepared.lastError();
-    mPrepared.erase(sql);
+    // PostgreSQL keeps a statement prepared whatever becomes of one run, and would refuse to let it go inside the
+    // transaction that the error has ended.
+    if (mKind != Kind::PostgreSql)
+        mPrepared.erase(sql);
     ThrowDatabaseError(*mDatabase.driver(), error);
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace tamvo {
 
@@ -16,14 +17,28 @@ class Dialect;
 struct Procedure;
 } // namespace schema
 
+class RowReader;
+
+/// How a connection reaches a server: PostgreSQL through its own client library, by its address and login, or any
+/// server through an ODBC driver, by a connection string that says it all.
+struct ServerAddress {
+    QString odbc; ///< empty for PostgreSQL's own client library, which takes the fields below
+    QString host;
+    int port = -1; ///< the client library's own where none is given
+    QString database;
+    QString login;
+    QString password;
+};
+
 /// An open connection to the embedded database or to a server. Callers write their queries for SQL Server; the
 /// connection adapts them where another engine needs it.
 class Connection {
 public:
-    enum class Kind { SqliteFile, Odbc };
+    enum class Kind { SqliteFile, PostgreSql, Odbc };
 
     /// `source` is the path of an existing file or an ODBC connection string.
     Connection(Kind kind, const QString& source);
+    explicit Connection(const ServerAddress& server);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection();
@@ -31,7 +46,8 @@ public:
     /// Runs a statement with one value bound to each question mark.
     Rows Execute(const QString& sql, const Values& parameters = {});
     /// Runs a query and hands each row to `take` as it is read, keeping none: for large results that become records
-    /// or grid rows at once. `take` must not run this same query.
+    /// or grid rows at once. `take` must not run this same query; where it runs another on a connection that reads one
+    /// result at a time, the rest of this one is read into memory first.
     void ReadEach(const QString& sql, const Values& parameters, const TakeRow& take);
 
     /// Calls a stored procedure and returns its outputs.
@@ -60,28 +76,39 @@ private:
     void Rollback() noexcept;
     void LeaveTurn();
 
+    void Open();
     void Close();
-    bool IsEmbedded() const;
+    bool IsEmbedded() const { return mKind == Kind::SqliteFile; }
+    /// Before a statement is sent: PostgreSQL's client reads one result at a time, and another statement would throw
+    /// away the rows of one that `ReadEach` has not handed out yet.
+    void BeforeSending();
     QString Adapted(const QString& sql) const;
     QSqlQuery NewStatement() const;
-    QSqlQuery RunOnce(const QString& sql) const;
+    QSqlQuery RunOnce(const QString& sql);
     QSqlQuery& Prepared(const QString& sql, const Values& parameters);
     void Run(const QString& sql, QSqlQuery& prepared);
     Rows Query(const QString& sql, const Values& parameters);
     QSqlQuery& Executed(const QString& sql, const Values& parameters);
     Values CallEmbedded(const schema::Procedure& procedure, const Values& inputs);
-    Values CallServer(const QString& callText, const schema::Procedure& procedure, const Values& inputs);
+    Values CallPostgreSql(const schema::Procedure& procedure, const Values& inputs);
+    Values CallOdbc(const QString& callText, const schema::Procedure& procedure, const Values& inputs);
 
+    Kind mKind;
     QSqlDatabase mDatabase;
     std::unordered_map<QString, QSqlQuery> mPrepared;
     bool mInTransaction = false;
-    QSet<QString> mLocks; ///< that the transaction has run
+    QSet<QString> mLocks;             ///< that the transaction has run
+    std::vector<RowReader*> mReading; ///< by `ReadEach`, innermost last
     Watch mWatch;
 };
 
-/// Removes the log that PostgreSQL's driver writes for this process in the temporary folder whenever a connection to a
-/// server closes. A connection removes it by itself; whatever connects past a `Connection` calls this once it is
-/// closed.
+/// A database of Qt SQL under the connection name `name` that reaches the server as a `Connection` does once it is
+/// opened, for whatever connects past one.
+QSqlDatabase AddServerDatabase(const ServerAddress& server, const QString& name);
+
+/// Removes the log that PostgreSQL's ODBC driver writes for this process in the temporary folder whenever a connection
+/// through it closes. A connection removes it by itself; whatever connects through that driver past a `Connection`
+/// calls this once it is closed.
 void RemoveTheDriversLog();
 
 } // namespace tamvo

@@ -11,8 +11,6 @@
 namespace tamvo {
 namespace {
 
-constexpr const char* LostServer = "与数据库服务器的连接已中断，请重新启动程序！";
-
 /// SQLite speaks only English, so the failures that an operator can do something about get words of our own.
 std::optional<QString> EmbeddedCondition(const QSqlError& error)
 {
@@ -32,26 +30,59 @@ std::optional<QString> EmbeddedCondition(const QSqlError& error)
     }
 }
 
-/// A server's text arrives as "[vendor][driver]text" or as "ERROR: text;\nError while executing the query".
+/// PostgreSQL's own client gives each error the server's SQLSTATE, and libpq's whole message as its text.
+bool GivesSqlState(const QSqlDriver& driver)
+{
+    return driver.inherits("QPSQLDriver");
+}
+
+// The SQLSTATEs that the program tells apart.
+constexpr QLatin1StringView RaisedException("P0001");
+constexpr QLatin1StringView LockNotAvailable("55P03");
+constexpr QLatin1StringView InFailedTransaction("25P02");
+
+/// A server's text arrives as "[vendor][driver]text", as "ERROR: text;\nError while executing the query", or from
+/// PostgreSQL's own client as "ERROR:  text\nCONTEXT:  …\n(SQLSTATE)".
 QString ServerText(const QSqlError& error)
 {
     static const QRegularExpression wrapped(R"(^(?:\[[^\]]*\])*\s*(?:[^\s:]+:\s+)?(.*?);?\s*(?:\n|$))");
     return wrapped.match(error.databaseText()).captured(1);
 }
 
-/// On SQL Server a writer's transaction waits for a lock no longer than for its turn, and a wait that runs out inside a
-/// procedure is busy as the turn is: error 1222, with the server's English words.
+/// A writer's transaction waits for a lock no longer than for its turn, and a wait that runs out outside the blocks
+/// that refuse it as busy is busy all the same: on SQL Server error 1222, with the server's English words, and on
+/// PostgreSQL lock_not_available.
 bool IsLockWaitRunOut(const QSqlDriver& driver, const QSqlError& error)
 {
+    if (GivesSqlState(driver))
+        return error.nativeErrorCode() == LockNotAvailable;
     return driver.dbmsType() == QSqlDriver::MSSqlServer &&
            (error.nativeErrorCode() == "1222" || ServerText(error).startsWith("Lock request time out period exceeded"));
 }
 
-/// Each driver has its own English words for a server that has gone, so it is simpler to ask the server.
+/// Each driver has its own English words for a server that has gone, so it is simpler to ask the server. PostgreSQL's
+/// own client closes a connection that it finds gone. Inside a transaction that an error has ended, PostgreSQL answers,
+/// but with a refusal of its own until the rollback.
 bool HasLostServer(const QSqlDriver& driver)
 {
-    return driver.dbmsType() != QSqlDriver::SQLite && driver.isOpen() &&
-           !QSqlQuery(driver.createResult()).exec("SELECT 1");
+    if (driver.dbmsType() == QSqlDriver::SQLite || driver.isOpenError())
+        return false;
+    if (!driver.isOpen())
+        return GivesSqlState(driver);
+    QSqlQuery probe(driver.createResult());
+    if (probe.exec("SELECT 1"))
+        return false;
+    return !(GivesSqlState(driver) && probe.lastError().nativeErrorCode() == InFailedTransaction);
+}
+
+/// What only a procedure can say: on PostgreSQL's own client, what a procedure raises or a lock that was not had in
+/// time; through other drivers, any of the procedures' texts.
+bool IsProceduresRefusal(const QSqlDriver& driver, const QSqlError& error, const QString& text)
+{
+    if (!schema::IsRefusal(text))
+        return false;
+    return !GivesSqlState(driver) || error.nativeErrorCode() == RaisedException ||
+           error.nativeErrorCode() == LockNotAvailable;
 }
 
 } // namespace
@@ -71,7 +102,7 @@ void ThrowDatabaseError(const QSqlDriver& driver, const QSqlError& error)
 {
     const QString text = DatabaseText(driver, error);
     const bool embedded = driver.dbmsType() == QSqlDriver::SQLite;
-    if (schema::IsRefusal(text) || text == LostServer || (embedded && EmbeddedCondition(error)))
+    if (IsProceduresRefusal(driver, error, text) || text == LostServer || (embedded && EmbeddedCondition(error)))
         throw AppError(text);
     throw std::runtime_error("the database could not run a statement: " + error.text().toStdString());
 }

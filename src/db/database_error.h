@@ -8,6 +8,7 @@
 namespace tamvo {
 
 inline constexpr const char* DamagedFile = "数据库文件已损坏，请从备份恢复！";
+inline constexpr const char* LostServer = "与数据库服务器的连接已中断，请重新启动程序！";
 
 /// What the database said, without the driver's wrapping, or that the server has gone.
 QString DatabaseText(const QSqlDriver& driver, const QSqlError& error);

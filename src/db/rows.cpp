@@ -2,9 +2,11 @@
 
 #include "db/database_error.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tamvo {
 
@@ -32,23 +34,65 @@ int Columns::Position(const QString& name) const
     return *known;
 }
 
+RowReader::RowReader(QSqlQuery& executed)
+    : mStatement(executed.isSelect() ? &executed : nullptr), mColumns(executed.record()), mValues(mColumns.Count()),
+      mRow(mColumns, mValues)
+{
+    if (!mStatement)
+        executed.finish();
+}
+
+RowReader::~RowReader()
+{
+    if (mStatement)
+        mStatement->finish();
+}
+
+bool RowReader::Next()
+{
+    if (!mStatement) {
+        if (mAhead.empty())
+            return false;
+        mValues.swap(mAhead.front());
+        mAhead.pop_front();
+        return true;
+    }
+    if (!mStatement->next()) {
+        Finish();
+        return false;
+    }
+    for (int position = 0; position < std::ssize(mValues); ++position)
+        mValues[position].Take(mStatement->value(position));
+    return true;
+}
+
+void RowReader::ReadAhead()
+{
+    if (!mStatement)
+        return;
+    const int count = static_cast<int>(mValues.size());
+    while (mStatement->next()) {
+        Values& values = mAhead.emplace_back(count);
+        for (int position = 0; position < count; ++position)
+            values[position].Take(mStatement->value(position));
+    }
+    Finish();
+}
+
+void RowReader::Finish()
+{
+    QSqlQuery& statement = *std::exchange(mStatement, nullptr);
+    const QSqlError error = statement.lastError();
+    statement.finish();
+    if (error.isValid())
+        ThrowDatabaseError(*statement.driver(), error);
+}
+
 void ReadEach(QSqlQuery& executed, const TakeRow& take)
 {
-    const auto close = qScopeGuard([&] { executed.finish(); });
-    if (!executed.isSelect())
-        return;
-    const Columns columns(executed.record());
-    const int count = columns.Count();
-    // One row's values are read into the same place each time.
-    Values values(count);
-    const Row row(columns, values);
-    while (executed.next()) {
-        for (int position = 0; position < count; ++position)
-            values[position].Take(executed.value(position));
-        take(row);
-    }
-    if (executed.lastError().isValid())
-        ThrowDatabaseError(*executed.driver(), executed.lastError());
+    RowReader reader(executed);
+    while (reader.Next())
+        take(reader.Current());
 }
 
 Rows::Rows(QSqlQuery& executed) : mColumns(executed.record())

@@ -48,6 +48,31 @@ private:
 
 using TakeRow = std::function<void(const Row&)>;
 
+/// Reads the rows of an executed statement in order, one at a time, and finishes the statement once they are read.
+class RowReader {
+public:
+    explicit RowReader(QSqlQuery& executed);
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+    ~RowReader();
+
+    /// Stands on the next row; false after the last.
+    bool Next();
+    const Row& Current() const { return mRow; }
+    /// Reads the rows that are left into memory and finishes the statement, so that the connection is free for
+    /// another; `Next` goes on with them.
+    void ReadAhead();
+
+private:
+    void Finish();
+
+    QSqlQuery* mStatement; ///< null once every row is read or read ahead
+    Columns mColumns;
+    Values mValues; ///< the current row, read into the same place each time
+    Row mRow;
+    std::deque<Values> mAhead;
+};
+
 /// Reads the rows of an executed statement in order and hands each to `take` as it comes, then finishes the statement.
 void ReadEach(QSqlQuery& executed, const TakeRow& take);
 

@@ -141,14 +141,14 @@ QString ConnectionFailure(const QString& words, const QString& database, const Q
 
 } // namespace
 
-std::unique_ptr<Connection> OpenServerDatabase(const QString& connectionString, const QString& database,
-                                               const QString& login, const QString& server)
+std::unique_ptr<Connection> OpenServerDatabase(const ServerAddress& address, const QString& server)
 {
+    const QString& database = address.database;
     QElapsedTimer connecting;
     connecting.start();
     std::unique_ptr<Connection> connection;
     try {
-        connection = std::make_unique<Connection>(Connection::Kind::Odbc, connectionString);
+        connection = std::make_unique<Connection>(address);
     } catch (const AppError& failure) {
         // Only a server that never answered keeps the driver waiting so long. Its words for that are its client
         // library's, in the language of the computer, so the time tells it.
@@ -158,9 +158,9 @@ std::unique_ptr<Connection> OpenServerDatabase(const QString& connectionString, 
                                .arg(database, server)
                                .arg(SecondsToConnect)
                                .arg(QString::fromUtf8(failure.what())));
-        throw AppError(ConnectionFailure(QString::fromUtf8(failure.what()), database, login, server));
+        throw AppError(ConnectionFailure(QString::fromUtf8(failure.what()), database, address.login, server));
     }
-    Check(*connection, database, login);
+    Check(*connection, database, address.login);
     return connection;
 }
 

@@ -160,4 +160,8 @@ const Dialect& SqlServer();
 QString SqliteCall(const Procedure& procedure);
 QString SqliteOutputs(const Procedure& procedure);
 
+/// On PostgreSQL each procedure is a function whose outputs are its OUT parameters: a query with the inputs bound,
+/// whose one row holds the outputs.
+QString PostgreSqlCall(const Procedure& procedure);
+
 } // namespace tamvo::schema

@@ -5,7 +5,7 @@
 namespace tamvo::schema {
 namespace {
 
-/// The procedures are functions, because only a function's outputs come back through an ODBC call.
+/// The procedures are functions, whose outputs come back as the one row of a query, and through an ODBC call too.
 class PostgreSqlDialect : public Dialect {
 public:
     // Without the cast a comparison would be made in the parameter's type: no index, and letter case would count.
@@ -216,6 +216,12 @@ private:
 };
 
 } // namespace
+
+QString PostgreSqlCall(const Procedure& procedure)
+{
+    const QStringList marks(std::ssize(procedure.inputs), "?");
+    return QString("SELECT * FROM %1(%2)").arg(procedure.name, marks.join(", "));
+}
 
 const Dialect& PostgreSql()
 {

@@ -15,8 +15,7 @@ void OpenDb()
     const Settings settings = Settings::Read();
     try {
         gConn = settings.MeansEmbedded() ? OpenEmbeddedDatabase(settings.EmbeddedPath())
-                                         : OpenServerDatabase(settings.ConnectionString(), settings.database,
-                                                              settings.login, settings.server);
+                                         : OpenServerDatabase(settings.Server(), settings.server);
         gCmd = std::make_unique<Command>(*gConn);
     } catch (const AppError& refusal) {
         // The cause that the start reports, in which a driver may repeat the connection string.

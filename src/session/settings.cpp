@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <filesystem>
+#include <utility>
 
 namespace tamvo {
 namespace {
@@ -89,6 +90,21 @@ QString OdbcValue(const QString& value)
     return value.contains(special) ? Braced(value) : value;
 }
 
+/// SQL Server's way of giving a port, after a comma, serves PostgreSQL too; -1 where none is given.
+std::pair<QString, int> PostgreSqlHost(const QString& server)
+{
+    QString host = server.section(',', 0, 0).trimmed();
+    if (host == ".")
+        host = "localhost";
+    if (!server.contains(','))
+        return {host, -1};
+    bool isNumber = false;
+    const int port = server.section(',', 1).trimmed().toInt(&isNumber);
+    if (!isNumber || port < 1 || port > 65535)
+        throw AppError("服务器的端口应为 1 到 65535 之间的数字！");
+    return {host, port};
+}
+
 QString LibpqValue(QString value)
 {
     return '\'' + value.replace('\\', "\\\\").replace('\'', "\\'") + '\'';
@@ -123,22 +139,29 @@ QString Settings::EmbeddedPath() const
     return OwnFolder(QStandardPaths::GenericDataLocation) + database + ".db";
 }
 
+bool Settings::MeansPostgreSqlsOwnClient() const
+{
+    return driver.compare("PostgreSQL Unicode", Qt::CaseInsensitive) == 0 ||
+           driver.compare("PostgreSQL ANSI", Qt::CaseInsensitive) == 0;
+}
+
+ServerAddress Settings::Server() const
+{
+    if (!MeansPostgreSqlsOwnClient())
+        return {.odbc = ConnectionString(), .database = database, .login = login};
+    const auto [host, port] = PostgreSqlHost(server);
+    return {.host = host, .port = port, .database = database, .login = login, .password = password};
+}
+
 QString Settings::ConnectionString() const
 {
+    // PostgreSQL's ODBC driver, under an entry of another name than PostgreSQL's two own.
     if (driver.contains("postgres", Qt::CaseInsensitive)) {
-        // SQL Server's way of giving a port, after a comma, serves here too.
-        QString host = server.section(',', 0, 0).trimmed();
-        if (host == ".")
-            host = "localhost";
+        const auto [host, port] = PostgreSqlHost(server);
         QString target =
             QString("host=%1 user=%2 dbname=%3").arg(LibpqValue(host), LibpqValue(login), LibpqValue(database));
-        if (server.contains(',')) {
-            bool isNumber = false;
-            const int port = server.section(',', 1).trimmed().toInt(&isNumber);
-            if (!isNumber || port < 1 || port > 65535)
-                throw AppError("服务器的端口应为 1 到 65535 之间的数字！");
+        if (port > 0)
             target += QString(" port=%1").arg(port);
-        }
         // Without a timeout the client would wait for ever on a host that takes the connection and never answers.
         target += QString(" connect_timeout=%1").arg(SecondsToConnect);
         // This driver takes braces off a password and off pqopt only, which it hands to its client library as they

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/connection.h"
+
 #include <QString>
 
 namespace tamvo {
@@ -18,6 +20,12 @@ struct Settings {
 
     bool MeansEmbedded() const { return server == "." && login.isEmpty(); }
     QString EmbeddedPath() const;
+    /// The two names of PostgreSQL's entries among the ODBC drivers, which reach it through its own client library;
+    /// any other driver is an entry among the ODBC drivers.
+    bool MeansPostgreSqlsOwnClient() const;
+    /// How the connection reaches the server.
+    ServerAddress Server() const;
+    /// The ODBC connection string, for the driver's entry.
     QString ConnectionString() const;
     /// The text without the password, for a driver's text about a failed connection, which may repeat the connection
     /// string.

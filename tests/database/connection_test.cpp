@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -84,6 +85,52 @@ TEST_P(DatabaseLayer, RowsAreASnapshotThatHoldsNobodyUp)
     for (; !rows.Eof(); rows.MoveNext())
         codes << rows.Field(0).Text();
     EXPECT_EQ(codes, (QStringList{"A1", "A2", "B1"}));
+}
+
+TEST_P(DatabaseLayer, AListReadRowByRowLosesNoRowToWhatIsRunForEachRow)
+{
+    // A server's client may read one result at a time, and each kind of statement that a row's lookup can send would
+    // throw away the rest of the list: one prepared anew or kept prepared, one without parameters, a transaction and
+    // its call, another list.
+    for (int number = 1; number <= 40; ++number)
+        Call("HWCKREC_INSERT", {QString("库%1").arg(number), 0});
+    const Table warehouses = Sql("SELECT HWCKNO,HWCKMC FROM HWCKREC ORDER BY HWCKNO");
+    ASSERT_EQ(warehouses.size(), 42);
+    const auto lookUp = [&](const Row& row) {
+        const double no = row.Field(0).Number();
+        switch (static_cast<int>(no) % 5) {
+        case 0:
+            return Sql("SELECT HWCKMC FROM HWCKREC WHERE HWCKNO=?", {IdentityValue(no)}).front().front();
+        case 1:
+            return Sql(QString("SELECT HWCKMC FROM HWCKREC WHERE HWCKNO=%1").arg(no)).front().front();
+        case 2: {
+            Transaction transaction(*gConn);
+            Call("HWPDRCREC_INSERT", {row.Field(1).Text(), 0});
+            transaction.Commit();
+            return Sql("SELECT HWPDRCMC FROM HWPDRCREC WHERE HWPDRCMC=?", {row.Field(1).Text()}).front().front();
+        }
+        case 3: {
+            QString name;
+            gConn->ReadEach("SELECT HWCKMC FROM HWCKREC WHERE HWCKNO=?", {IdentityValue(no)},
+                            [&](const Row& inner) { name = inner.Field(0).Text(); });
+            return name;
+        }
+        default:
+            return Sql(QString("SELECT HWCKMC FROM HWCKREC WHERE HWCKNO=%1 AND HWCKNO>?").arg(no), {0}).front().front();
+        }
+    };
+    for (const Values& parameters : {Values{}, Values{0}}) {
+        SCOPED_TRACE(parameters.size());
+        Table read;
+        gConn->ReadEach(QString("SELECT HWCKNO,HWCKMC FROM HWCKREC%1 ORDER BY HWCKNO")
+                            .arg(parameters.empty() ? "" : " WHERE HWCKNO>?"),
+                        parameters, [&](const Row& row) {
+                            EXPECT_EQ(lookUp(row), row.Field(1).Text());
+                            read.push_back({row.Field(0).Text(), row.Field(1).Text()});
+                        });
+        EXPECT_EQ(read, warehouses);
+        Sql("DELETE FROM HWPDRCREC WHERE HWPDRCNO>?", {2}); // all but the two of the basic data
+    }
 }
 
 TEST_P(DatabaseLayer, DoublesComeBackBitForBit)
@@ -303,10 +350,21 @@ TEST(ServerSession, ASaveSendsNoSavepointsAndFailsWhole)
     save(2);
 
     static const QRegularExpression statement(R"(LOG:  (?:statement|execute [^:]*): (.*))");
+    // PostgreSQL's own client prepares a statement under a name and runs it by that name.
+    static const QRegularExpression prepare(R"(^PREPARE (\w+) AS (.*))"), execute(R"(^EXECUTE (\w+))");
+    QHash<QString, QString> prepared;
     QStringList sent;
     for (const QString& line : QString::fromUtf8(log.readAll()).split('\n')) {
-        if (const auto match = statement.match(line); line.contains(session) && match.hasMatch())
-            sent << match.captured(1);
+        const auto match = statement.match(line);
+        if (!line.contains(session) || !match.hasMatch())
+            continue;
+        const QString text = match.captured(1);
+        if (const auto named = prepare.match(text); named.hasMatch())
+            prepared.insert(named.captured(1), named.captured(2));
+        else if (const auto run = execute.match(text); run.hasMatch())
+            sent << prepared.value(run.captured(1), text);
+        else
+            sent << text;
     }
     EXPECT_EQ(sent.filter(QRegularExpression(R"(^SELECT \* FROM CGSHDREC_INSERT\()")).size(), 6)
         << sent.join('\n').toStdString();

@@ -386,8 +386,8 @@ TEST_F(OpeningTheDatabase, TheDefaultDriversConnectionStringHoldsTheSettingsAndN
 TEST_F(OpeningTheDatabase, AwkwardValuesReachTheServerIntactAndAFailureShowsNoPassword)
 {
     const auto settings = [](const QString& database, const QString& login, const QString& password) {
-        return QString("[database]\ndriver=PostgreSQL Unicode\nserver=127.0.0.1\ndatabase=%1\nlogin=%2\npassword=%3\n")
-            .arg(database, login, password)
+        return QString("[database]\ndriver=%1\nserver=127.0.0.1\ndatabase=%2\nlogin=%3\npassword=%4\n")
+            .arg(ServerDriver(), database, login, password)
             .toUtf8();
     };
     for (const QString awkward : {";},#%41+'\\ {=账", "};port=1;x={", "' port='1", "}}"}) {
@@ -401,7 +401,7 @@ TEST_F(OpeningTheDatabase, AwkwardValuesReachTheServerIntactAndAFailureShowsNoPa
         RunServerScript(name, name);
 
         for (const QByteArray& wrong : {settings(name, name, password + '!'), settings("absent", name, password),
-                                        settings(name, name, password).replace("PostgreSQL Unicode", "Absent")}) {
+                                        settings(name, name, password).replace(ServerDriver().toUtf8(), "Absent")}) {
             home.WriteSettings(wrong);
             EXPECT_THAT(Failure().toStdString(),
                         testing::AllOf(testing::Ne(""), testing::Not(testing::HasSubstr("secret"))));

@@ -148,10 +148,25 @@ TEST_P(Procedures, LookupsAndTheLinesOfADocumentUseAnIndex)
     if (!embedded)
         Sql("SET enable_seqscan = off"); // or it would rightly read such small tables whole
 
+    // PostgreSQL's own client prepares a statement with parameters and runs it by its name, and so is it explained.
+    const auto steps = [&](const QString& rows, const Values& parameters) {
+        if (embedded)
+            return Sql("EXPLAIN QUERY PLAN SELECT * FROM " + rows, parameters);
+        QString numbered = rows;
+        QStringList values;
+        for (const Value& parameter : parameters) {
+            numbered.replace(numbered.indexOf('?'), 1, '$' + QString::number(values.size() + 1));
+            const QString text = parameter.Text();
+            values << (parameter.Variant().typeId() == QMetaType::QString ? '\'' + text + '\'' : text);
+        }
+        Sql("PREPARE lookup AS SELECT * FROM " + numbered);
+        const auto forget = qScopeGuard([] { Sql("DEALLOCATE lookup"); });
+        return Sql(values.isEmpty() ? QString("EXPLAIN EXECUTE lookup")
+                                    : "EXPLAIN EXECUTE lookup(" + values.join(',') + ')');
+    };
     const auto expectIndex = [&](const QString& rows, const Values& parameters) {
         QString plan;
-        for (const QStringList& step :
-             Sql((embedded ? "EXPLAIN QUERY PLAN SELECT * FROM " : "EXPLAIN SELECT * FROM ") + rows, parameters))
+        for (const QStringList& step : steps(rows, parameters))
             plan += step.last() + '\n';
         EXPECT_THAT(plan.toStdString(), testing::ContainsRegex("SEARCH|Index Cond")) << rows.toStdString();
         EXPECT_THAT(plan.toStdString(), testing::Not(testing::ContainsRegex("SCAN|Filter"))) << rows.toStdString();

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QtGlobal>
 
@@ -41,7 +42,37 @@ QString RunPsql(const QString& login, const QString& database, const QStringList
     return QString::fromUtf8(psql.readAll());
 }
 
+/// Neither of the two names that PostgreSQL's ODBC driver has in the system's list, which mean its own client library.
+constexpr const char* OdbcEntry = "PostgreSQL through ODBC";
+
+/// The tests' own list of ODBC drivers, which gives PostgreSQL's ODBC driver `library` as `OdbcEntry`, for this process
+/// and those that it starts. The driver manager reads where its list is before the first connection. The entry logs as
+/// Debian's does, so that the connections' removing of that log is tested too.
+class OdbcDrivers {
+public:
+    explicit OdbcDrivers(const QString& library)
+    {
+        QFile list(mFolder.filePath("odbcinst.ini"));
+        const QByteArray entry = QString("[%1]\nDriver=%2\nDebug=0\nCommLog=1\n").arg(OdbcEntry, library).toUtf8();
+        if (!mFolder.isValid() || !list.open(QIODevice::WriteOnly) || list.write(entry) != entry.size())
+            throw AppError("The tests' list of ODBC drivers cannot be written: " + list.errorString());
+        qputenv("ODBCSYSINI", mFolder.path().toLocal8Bit());
+    }
+
+private:
+    QTemporaryDir mFolder;
+};
+
 } // namespace
+
+QString ServerDriver()
+{
+    const QString library = qEnvironmentVariable("TAMVO_TEST_PSQLODBC");
+    if (library.isEmpty())
+        return "PostgreSQL Unicode";
+    static const OdbcDrivers drivers(library);
+    return OdbcEntry;
+}
 
 ServerNames::ServerNames() : mStem(ServerNamePrefix + QUuid::createUuid().toString(QUuid::Id128)) {}
 
@@ -84,10 +115,9 @@ TestDatabase::TestDatabase(Engine engine) : mEngine(engine)
              {"-c", QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(name, Password), "-c",
               QString("CREATE DATABASE %1 OWNER %1").arg(name)});
         RunServerScript(name, name);
-        WriteSettings(
-            QString("[database]\ndriver=PostgreSQL Unicode\nserver=127.0.0.1\ndatabase=%1\nlogin=%1\npassword=%2\n")
-                .arg(name, Password)
-                .toUtf8());
+        WriteSettings(QString("[database]\ndriver=%1\nserver=127.0.0.1\ndatabase=%2\nlogin=%2\npassword=%3\n")
+                          .arg(ServerDriver(), name, Password)
+                          .toUtf8());
     }
     JxcDb::OpenDb();
 }
@@ -101,7 +131,7 @@ std::unique_ptr<Connection> TestDatabase::Connect() const
 {
     if (mEngine == Engine::Embedded)
         return OpenEmbeddedDatabase(EmbeddedPath());
-    return std::make_unique<Connection>(Connection::Kind::Odbc, Settings::Read().ConnectionString());
+    return std::make_unique<Connection>(Settings::Read().Server());
 }
 
 void TestDatabase::Break(const QString& event, const QString& condition)

@@ -80,6 +80,10 @@ private:
     std::optional<ServerNames> mServer;
 };
 
+/// The driver that the settings of a test server name: PostgreSQL's own client library, or, where the environment names
+/// PostgreSQL's ODBC driver in TAMVO_TEST_PSQLODBC, that driver under a name of its own, as the way to SQL Server goes.
+QString ServerDriver();
+
 /// Runs psql on the test server, stopping at the first error, and returns what it printed, or raises that if it fails.
 QString Psql(const QString& login, const QString& database, const QStringList& arguments);
 

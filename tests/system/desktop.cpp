@@ -1,6 +1,7 @@
 #include "system/desktop.h"
 
 #include "base/app_error.h"
+#include "support/test_database.h"
 
 #include <QtGlobal>
 
@@ -19,9 +20,13 @@ QString Title(const QString& listed)
 
 Desktop::Desktop() : mServer("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp", "-noreset"})
 {
-    // Nothing of the user's own desktop, such as its scale or its input method, may reach the program.
+    // Nothing of the user's own desktop, such as its scale or its input method, may reach the program; the tests' own
+    // list of ODBC drivers, where they have one, does.
+    ServerDriver();
     for (const char* name : {"PATH", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "ASAN_OPTIONS", "LSAN_OPTIONS"})
         mEnvironment.insert(name, qEnvironmentVariable(name));
+    if (qEnvironmentVariableIsSet("ODBCSYSINI"))
+        mEnvironment.insert("ODBCSYSINI", qEnvironmentVariable("ODBCSYSINI"));
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR"})
         mEnvironment.insert(name, mFolder.path());
     mEnvironment.insert("LC_ALL", "C.UTF-8");

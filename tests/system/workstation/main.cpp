@@ -130,8 +130,10 @@ void ChangeOutside(const QString& what, const QString& key, bool hold)
         RemoveTheDriversLog();
     });
     const Settings settings = Settings::Read();
-    QSqlDatabase database = QSqlDatabase::addDatabase(settings.MeansEmbedded() ? "QSQLITE" : "QODBC", "outside");
-    database.setDatabaseName(settings.MeansEmbedded() ? settings.EmbeddedPath() : settings.ConnectionString());
+    QSqlDatabase database = settings.MeansEmbedded() ? QSqlDatabase::addDatabase("QSQLITE", "outside")
+                                                     : AddServerDatabase(settings.Server(), "outside");
+    if (settings.MeansEmbedded())
+        database.setDatabaseName(settings.EmbeddedPath());
     QSqlQuery change(database);
     if (!database.open() || !database.transaction() || !change.prepare(statement))
         throw std::runtime_error(database.lastError().text().toStdString());
