@@ -81,9 +81,11 @@ double ReadRoundedDigits(QStringView number)
 std::optional<double> ReadDecimal(const QString& text)
 {
     // A whole part grouped in threes or not at all, a fraction, an exponent. The atomic group keeps a shorter reading
-    // from passing the check of the comma after it.
+    // from passing the check of the comma after it. Its blanks are every blank, such as the ideographic space that an
+    // input method types in its full-width mode, not ASCII's alone.
     static const QRegularExpression decimal(R"(^(?>[+-]?(?:(?:[0-9]{1,3}(?:,[0-9]{3})+(?![0-9])|[0-9]+)(?:\.[0-9]*)?)"
-                                            R"(|\.[0-9]+)(?:[eE][+-]?[0-9]+)?)(?!\s*,[\s,]*[0-9]))");
+                                            R"(|\.[0-9]+)(?:[eE][+-]?[0-9]+)?)(?!\s*,[\s,]*[0-9]))",
+                                            QRegularExpression::UseUnicodePropertiesOption);
     const QString number = decimal.match(text).captured();
     if (number.isEmpty())
         return std::nullopt;

@@ -307,6 +307,11 @@ TEST(Blanks, ASpaceInsideAFigureEndsItUnlessItIsReadLeniently)
         SCOPED_TRACE(QString::number(space.front().unicode(), 16).toStdString());
         EXPECT_EQ(ReadNumber("1" + space + "5", NumberSyntax::Decimal), 1);
         EXPECT_EQ(ReadNumber("1" + space + "5", NumberSyntax::Lenient), 15);
+        // Beside a comma before a digit, as anywhere, it is no digit that would make the figure sure.
+        EXPECT_EQ(ReadNumber("1" + space + ",5", NumberSyntax::Decimal), std::nullopt);
+        EXPECT_EQ(ReadNumber("１，" + space + "０００", NumberSyntax::Decimal), std::nullopt);
+        EXPECT_EQ(ReadNumber("1," + space + "000", NumberSyntax::Lenient), 1000);
+        EXPECT_EQ(ReadNumber("12" + space + "，箱", NumberSyntax::Decimal), 12);
         EXPECT_FALSE(ReadTypedDate("2024-2" + space + "-9").isValid());
     }
     for (const QString& invisible : Invisibles) {
