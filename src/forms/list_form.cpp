@@ -68,14 +68,11 @@ void ListForm::CurrentRowClicked()
 void ListForm::ShowCurrent()
 {
     ListedRecord& record = *mRecord;
-    if (!record.Refresh()) {
-        RecordToFields();
-        return;
-    }
-    // Fields that still hold what was typed over a record read again would save it over what was read: until they
-    // show that, what is stored counts as unknown, which a save refuses as changed elsewhere.
+    // Fields that still hold what was typed over a record, or lines, read again would save it over what was read:
+    // until they show that, what is stored counts as unknown, which a save refuses as changed elsewhere.
     auto unseen = qScopeGuard([&record] { record.ForgetStored(); });
-    SetCurrentRow(ListCells(record));
+    if (record.Refresh())
+        SetCurrentRow(ListCells(record));
     RecordToFields();
     unseen.dismiss();
 }
