@@ -59,16 +59,13 @@ void RemoveTheDriversLog()
 #endif
 }
 
-Connection::Connection(Kind kind, const QString& source)
-    : mKind(kind),
-      mDatabase(QSqlDatabase::addDatabase(kind == Kind::Odbc ? "QODBC" : "QSQLITE", QUuid::createUuid().toString()))
+Connection::Connection(const QString& path)
+    : mKind(Kind::SqliteFile), mDatabase(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString()))
 {
-    mDatabase.setDatabaseName(source);
-    if (kind == Kind::SqliteFile)
-        mDatabase.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(schema::SecondsToWaitForTurn * 1000));
+    mDatabase.setDatabaseName(path);
+    mDatabase.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(schema::SecondsToWaitForTurn * 1000));
     Open();
-    if (kind == Kind::SqliteFile)
-        AddPinyinCollation(mDatabase);
+    AddPinyinCollation(mDatabase);
 }
 
 QSqlDatabase AddServerDatabase(const ServerAddress& server, const QString& name)

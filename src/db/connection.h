@@ -36,8 +36,8 @@ class Connection {
 public:
     enum class Kind { SqliteFile, PostgreSql, Odbc };
 
-    /// `source` is the path of an existing file or an ODBC connection string.
-    Connection(Kind kind, const QString& source);
+    /// The embedded database in the existing file at `path`.
+    explicit Connection(const QString& path);
     explicit Connection(const ServerAddress& server);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

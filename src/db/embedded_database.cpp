@@ -53,7 +53,7 @@ void BringUpToDate(Connection& connection)
 
 void WriteSchema(const QString& path)
 {
-    Connection connection(Connection::Kind::SqliteFile, path);
+    Connection connection(path);
     BringUpToDate(connection);
     // With a write-ahead log readers never wait for the writer, and a commit costs one flush to the disk.
     connection.Execute("PRAGMA journal_mode = WAL");
@@ -165,7 +165,7 @@ std::unique_ptr<Connection> OpenEmbeddedDatabase(const QString& path)
         throw AppError(DamagedFile);
     Prepare(QFileInfo(path));
 
-    auto connection = std::make_unique<Connection>(Connection::Kind::SqliteFile, path);
+    auto connection = std::make_unique<Connection>(path);
     Check(*connection, path);
     connection->Execute("PRAGMA synchronous = FULL");
     connection->Execute("PRAGMA foreign_keys = ON");

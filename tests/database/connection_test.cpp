@@ -133,6 +133,23 @@ TEST_P(DatabaseLayer, AListReadRowByRowLosesNoRowToWhatIsRunForEachRow)
     }
 }
 
+TEST_P(DatabaseLayer, TheSessionReachesTheDatabaseByTheDriverThatTheSettingsMean)
+{
+    // A lane of the server's tests that the settings led to PostgreSQL's own client would leave the way to SQL Server
+    // run by nothing, and still pass.
+    const auto expected = [&] {
+        if (GetParam() == Engine::Embedded)
+            return "QSQLITE";
+        return ServerDriver() == "PostgreSQL Unicode" ? "QPSQL" : "QODBC";
+    };
+    QStringList open;
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        if (const QSqlDatabase database = QSqlDatabase::database(name, false); database.isOpen())
+            open << database.driverName();
+    }
+    EXPECT_EQ(open, QStringList{expected()});
+}
+
 TEST_P(DatabaseLayer, DoublesComeBackBitForBit)
 {
     std::vector<double> numbers{0.1 + 0.2, 1.0 / 3, -1e-7, 9007199254740994.0, 1.7976931348623157e308, 5e-324};
@@ -256,8 +273,8 @@ TEST_P(DatabaseLayer, ADatabaseThatTakesNoWritesChangesNothing)
     const Table before = Everything();
     gConn->Execute(embedded ? "PRAGMA query_only=1" : "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
     const auto save = [] { Note(Receipt).Add({5}); };
-    // A read-only file is the operator's to mend. The server's driver gives no code by which its condition could be
-    // told from a statement that it cannot run, so there it is a fault, which shows none of the server's words.
+    // A read-only file is the operator's to mend. A server's own condition is a fault, which shows none of the server's
+    // words, as through ODBC, whose drivers give no code by which it could be told from a statement that cannot run.
     if (embedded)
         EXPECT_EQ(Refusal(save), "无法读写数据库文件，请检查磁盘空间和文件权限！");
     else
