@@ -126,10 +126,10 @@ void Connection::Close()
 
 void Connection::BeforeSending()
 {
-    if (mKind != Kind::PostgreSql)
+    if (mKind == Kind::SqliteFile)
         return;
     // Qt would warn of each statement sent where the client has closed the connection, on finding the server gone.
-    if (!mDatabase.isOpen())
+    if (mKind == Kind::PostgreSql && !mDatabase.isOpen())
         throw AppError(LostServer);
     for (RowReader* reader : mReading)
         reader->ReadAhead();

@@ -79,8 +79,9 @@ private:
     void Open();
     void Close();
     bool IsEmbedded() const { return mKind == Kind::SqliteFile; }
-    /// Before a statement is sent: PostgreSQL's client reads one result at a time, and another statement would throw
-    /// away the rows of one that `ReadEach` has not handed out yet.
+    /// Before a statement is sent to a server: PostgreSQL's client reads one result at a time, and so does SQL Server's
+    /// ODBC driver, and another statement would throw away, or be refused for, the rows of one that `ReadEach` has not
+    /// handed out yet.
     void BeforeSending();
     QString Adapted(const QString& sql) const;
     QSqlQuery NewStatement() const;

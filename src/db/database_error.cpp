@@ -2,6 +2,7 @@
 
 #include "schema/procedures.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -10,6 +11,9 @@
 
 namespace tamvo {
 namespace {
+
+// What the database cannot do for a cause that the operator is shown, such as a server that has gone.
+Q_LOGGING_CATEGORY(conditions, "tamvo.database")
 
 /// SQLite speaks only English, so the failures that an operator can do something about get words of our own.
 std::optional<QString> EmbeddedCondition(const QSqlError& error)
@@ -102,7 +106,12 @@ void ThrowDatabaseError(const QSqlDriver& driver, const QSqlError& error)
 {
     const QString text = DatabaseText(driver, error);
     const bool embedded = driver.dbmsType() == QSqlDriver::SQLite;
-    if (IsProceduresRefusal(driver, error, text) || text == LostServer || (embedded && EmbeddedCondition(error)))
+    if (text == LostServer || (embedded && EmbeddedCondition(error))) {
+        // The operator reads our words; whoever looks into it finds the database's own on standard error, on one line.
+        qCWarning(conditions).noquote() << text << error.text().simplified();
+        throw AppError(text);
+    }
+    if (IsProceduresRefusal(driver, error, text))
         throw AppError(text);
     throw std::runtime_error("the database could not run a statement: " + error.text().toStdString());
 }

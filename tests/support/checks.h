@@ -2,8 +2,10 @@
 
 #include "base/app_error.h"
 
+#include <QMessageLogContext>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <exception>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // These let a failed expectation show its texts.
@@ -71,6 +74,29 @@ std::vector<std::string> InternalFaults(Action action)
     for (int failure = 0; failure < failures.size(); ++failure)
         texts.emplace_back(failures.GetTestPartResult(failure).message());
     return texts;
+}
+
+/// The lines that the action writes in a logging category, as they would go to standard error; they go nowhere else.
+template <class Action>
+QStringList LoggedLines(const char* category, Action action)
+{
+    static const char* wanted = nullptr;
+    static QStringList* lines = nullptr;
+    static QtMessageHandler usual = nullptr;
+    QStringList logged;
+    wanted = category;
+    lines = &logged;
+    usual = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (context.category && std::string_view(context.category) == wanted)
+            *lines << text;
+        else
+            usual(type, context, text);
+    });
+    struct PutBack {
+        ~PutBack() { qInstallMessageHandler(usual); }
+    } putBack;
+    action();
+    return logged;
 }
 
 /// The text of the error with which the action fails, a refusal or not; empty if it succeeds.

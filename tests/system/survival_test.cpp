@@ -366,8 +366,12 @@ protected:
                   [&] { return !other->Execute("SELECT 1 FROM pg_stat_activity WHERE wait_event = 'PgSleep'").Eof(); });
             server.Stop();
         });
-        clerk.ExpectSaveRefused(ConnectionLost);
+        const QStringList logged = LoggedLines("tamvo.database", [&] { clerk.ExpectSaveRefused(ConnectionLost); });
         stopped.get();
+        // One line, with the driver's words.
+        EXPECT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
+        EXPECT_TRUE(!logged.isEmpty() && logged.front().startsWith(ConnectionLost) &&
+                    logged.front().size() > ConnectionLost.size());
 
         clerk.Enter(1, "数量", "11");
         EXPECT_EQ(clerk.Cell(1, "数量"), "11");
