@@ -169,7 +169,9 @@ void DocumentForm::RecordToFields()
     mShowsUnreadableDate = !mDate->ShowStored(mWindow.date.shows(Document()));
     if (mCombo)
         mCombo->SetText(combo);
-    mLineGrid->SetRows(std::move(lines));
+    // Through the grid's own filling, which empties it before it takes the rows: replacing the rows in one step took a
+    // sixth longer to show a note of a large database.
+    mLineGrid->Fill([&lines](std::vector<GridRow>& rows) { rows = std::move(lines); });
     mLineGrid->Select(1, mGoodsCol);
 }
 
