@@ -2,7 +2,6 @@
 
 #include "schema/procedures.h"
 
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -11,9 +10,6 @@
 
 namespace tamvo {
 namespace {
-
-// What the database cannot do for a cause that the operator is shown, such as a server that has gone.
-Q_LOGGING_CATEGORY(conditions, "tamvo.database")
 
 /// SQLite speaks only English, so the failures that an operator can do something about get words of our own.
 std::optional<QString> EmbeddedCondition(const QSqlError& error)
@@ -106,11 +102,8 @@ void ThrowDatabaseError(const QSqlDriver& driver, const QSqlError& error)
 {
     const QString text = DatabaseText(driver, error);
     const bool embedded = driver.dbmsType() == QSqlDriver::SQLite;
-    if (text == LostServer || (embedded && EmbeddedCondition(error))) {
-        // The operator reads our words; whoever looks into it finds the database's own on standard error, on one line.
-        qCWarning(conditions).noquote() << text << error.text().simplified();
-        throw AppError(text);
-    }
+    if (text == LostServer || (embedded && EmbeddedCondition(error)))
+        throw OutsideCause(text, error.text().simplified());
     if (IsProceduresRefusal(driver, error, text))
         throw AppError(text);
     throw std::runtime_error("the database could not run a statement: " + error.text().toStdString());

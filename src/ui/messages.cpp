@@ -37,6 +37,8 @@ int Ask(QWidget* owner, const QString& text, QMessageBox::StandardButtons button
 }
 
 Q_LOGGING_CATEGORY(faults, "tamvo.fault")
+// A refusal that names a cause outside the program, such as a server that has gone, with that cause's own words.
+Q_LOGGING_CATEGORY(outsideCauses, "tamvo.database")
 
 /// A refusal's text, which is the message for the operator; for any other error, which is a slip in the program,
 /// one sentence that says so, while the error's own text goes to standard error for whoever mends the program.
@@ -45,6 +47,9 @@ std::optional<QString> ErrorOf(const Handler& handler)
     try {
         handler();
         return std::nullopt;
+    } catch (const OutsideCause& refusal) {
+        qCWarning(outsideCauses).noquote() << refusal.what() << refusal.Cause();
+        return refusal.what();
     } catch (const AppError& refusal) {
         return refusal.what();
     } catch (const std::exception& fault) {

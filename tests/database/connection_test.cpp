@@ -276,15 +276,17 @@ TEST_P(DatabaseLayer, ADatabaseThatTakesNoWritesChangesNothing)
     // A read-only file is the operator's to mend. A server's own condition is a fault, which shows none of the server's
     // words, as through ODBC, whose drivers give no code by which it could be told from a statement that cannot run.
     if (embedded) {
-        QString refusal;
-        const QStringList logged = LoggedLines("tamvo.database", [&] { refusal = Refusal(save); });
-        EXPECT_EQ(refusal, "无法读写数据库文件，请检查磁盘空间和文件权限！");
-        // One line for whoever looks into it, with the database's own words.
-        ASSERT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
-        EXPECT_TRUE(logged.front().startsWith(refusal) && logged.front().contains("readonly"))
-            << logged.front().toStdString();
-    } else
+        // With the database's own words for the line that the window leaves where it shows the refusal.
+        try {
+            save();
+            ADD_FAILURE() << "a read-only file took a note";
+        } catch (const OutsideCause& refusal) {
+            EXPECT_STREQ(refusal.what(), "无法读写数据库文件，请检查磁盘空间和文件权限！");
+            EXPECT_TRUE(refusal.Cause().contains("readonly")) << refusal.Cause().toStdString();
+        }
+    } else {
         EXPECT_TRUE(Fault(save).contains("read-only transaction"));
+    }
     gConn->Execute(embedded ? "PRAGMA query_only=0" : "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE");
     EXPECT_EQ(Everything(), before);
     EXPECT_EQ(Refusal(save), "");
