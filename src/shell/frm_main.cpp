@@ -47,11 +47,14 @@ constexpr std::array<QPointF, 6> FunctionPlaces{{{0.5, 0.5}, {2, 0.5}, {3.5, 0.5
 constexpr Extent ClientArea{9930, 7350};
 constexpr QPoint Fingertip{12, 2};
 
-/// Passes a refusal on with the procedure's name in front of its text, and any other error as it is.
+/// Passes a refusal on with the procedure's name in front of its text, and any other error as it is. One with a cause
+/// outside the program keeps that cause, which the window leaves in its line where it shows the refusal.
 void Named(const char* procedure, const Handler& body)
 {
     try {
         body();
+    } catch (const OutsideCause& refusal) {
+        throw OutsideCause(QString(procedure) + refusal.what(), refusal.Cause());
     } catch (const AppError& refusal) {
         throw AppError(QString(procedure) + refusal.what());
     }

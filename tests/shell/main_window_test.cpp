@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -272,13 +273,31 @@ TEST(ShowForm, AWindowOutlivesTheMainWindow)
 
 TEST(ShowForm, PutsItsNameBeforeAnErrorThatReachesIt)
 {
-    const auto fail = []() -> std::unique_ptr<FunctionForm> { throw AppError("测试故障"); };
-    frmMain window({{"FRMHWBM", fail}}, TAMVO_SOURCE_DIR "/PIC");
-    Clerk clerk;
-    window.show();
-    clerk.TurnTo(window);
-    clerk.DoubleClick(clerk.Control("fPic(0)"));
-    EXPECT_EQ(clerk.Messages(), "ShowForm测试故障");
+    // A refusal with a cause outside the program keeps it, for the one line that the window leaves where it shows it.
+    const struct {
+        const char* name;
+        std::function<void()> refuse;
+        QStringList logged;
+    } cases[] = {
+        {"a refusal", [] { throw AppError("测试故障"); }, {}},
+        {"one with an outside cause",
+         [] { throw OutsideCause("测试故障", "the disk is full"); },
+         {"ShowForm测试故障 the disk is full"}},
+    };
+    for (const auto& refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        const auto fail = [&]() -> std::unique_ptr<FunctionForm> {
+            refusal.refuse();
+            return nullptr;
+        };
+        frmMain window({{"FRMHWBM", fail}}, TAMVO_SOURCE_DIR "/PIC");
+        Clerk clerk;
+        window.show();
+        clerk.TurnTo(window);
+        const QStringList logged = LoggedLines("tamvo.database", [&] { clerk.DoubleClick(clerk.Control("fPic(0)")); });
+        EXPECT_EQ(clerk.Messages(), "ShowForm测试故障");
+        EXPECT_EQ(logged, refusal.logged);
+    }
 }
 
 } // namespace
