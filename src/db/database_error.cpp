@@ -102,7 +102,8 @@ void ThrowDatabaseError(const QSqlDriver& driver, const QSqlError& error)
 {
     const QString text = DatabaseText(driver, error);
     const bool embedded = driver.dbmsType() == QSqlDriver::SQLite;
-    if (text == LostServer || (embedded && EmbeddedCondition(error)))
+    // Busy is another workstation's doing, which the refusal says all of.
+    if (text == LostServer || (embedded && EmbeddedCondition(error) && text != schema::BusyRefusal))
         throw OutsideCause(text, error.text().simplified());
     if (IsProceduresRefusal(driver, error, text))
         throw AppError(text);

@@ -17,8 +17,11 @@ void OpenDb()
         gConn = settings.MeansEmbedded() ? OpenEmbeddedDatabase(settings.EmbeddedPath())
                                          : OpenServerDatabase(settings.Server(), settings.server);
         gCmd = std::make_unique<Command>(*gConn);
-    } catch (const AppError& refusal) {
+    } catch (const OutsideCause& refusal) {
         // The cause that the start reports, in which a driver may repeat the connection string.
+        throw OutsideCause(settings.WithoutPassword(QString::fromUtf8(refusal.what())),
+                           settings.WithoutPassword(refusal.Cause()));
+    } catch (const AppError& refusal) {
         throw AppError(settings.WithoutPassword(QString::fromUtf8(refusal.what())));
     }
 }

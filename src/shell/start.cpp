@@ -47,8 +47,10 @@ bool Start(const FunctionWindows& windows, const QString& pictureFolder, std::op
         return true;
     } catch (const AppError& refusal) {
         // The box says only that the start failed; whoever sets the program up finds the cause on standard error, in
-        // one line that a search for the box's words finds too.
-        qCCritical(startFailures).noquote() << "启动失败：" + QString::fromUtf8(refusal.what()).simplified();
+        // one line that a search for the box's words finds too, with the database's own words where it has them.
+        const auto* outside = dynamic_cast<const OutsideCause*>(&refusal);
+        const QString own = outside ? QString("（%1）").arg(outside->Cause()) : QString();
+        qCCritical(startFailures).noquote() << ("启动失败：" + QString::fromUtf8(refusal.what()) + own).simplified();
     } catch (const std::exception& fault) {
         LogFault(fault.what());
     }

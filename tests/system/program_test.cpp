@@ -372,7 +372,8 @@ TEST_F(Program, ShowsOneMessageWhenItCannotStartAndWritesTheCauseInOneLine)
              .arg(reached.database, address, reached.login)},
         {"a database that does not exist", elsewhere(reached.database + "_absent", reached.login),
          QString("服务器 %1 上没有数据库“%2_absent”：").arg(address, reached.database)},
-        {"a damaged embedded file", "[database]\nserver=.\n", "数据库文件已损坏，请从备份恢复！"},
+        {"a damaged embedded file", "[database]\nserver=.\n",
+         "数据库文件已损坏，请从备份恢复！（file is not a database"},
         {"a database without the tables", elsewhere(bare, reached.login),
          QString("数据库“%1”中没有本系统的表：请以该数据库所有者的身份运行本程序 database 文件夹中的 postgresql.sql，"
                  "再启动本程序！")
