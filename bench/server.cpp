@@ -122,6 +122,32 @@ double ChangeOneCell(XsFhdh& note, int& round)
     return Milliseconds([&] { note.Save(); });
 }
 
+/// The statements of a connection past the program, each prepared once, as the program's connection prepares them.
+class PreparedOnce {
+public:
+    /// The database must outlive the statements.
+    explicit PreparedOnce(const QSqlDatabase& database) : mDatabase(database) {}
+
+    /// The statement of that text, prepared forward only the first time; `failure` says what could not be prepared.
+    QSqlQuery& operator()(const QString& sql, const char* failure)
+    {
+        auto kept = mPrepared.find(sql);
+        if (kept == mPrepared.end()) {
+            QSqlQuery fresh(mDatabase);
+            fresh.setForwardOnly(true);
+            Require(fresh.prepare(sql), failure);
+            kept = mPrepared.emplace(sql, std::move(fresh)).first;
+        }
+        return kept->second;
+    }
+
+    void Clear() { mPrepared.clear(); }
+
+private:
+    const QSqlDatabase& mDatabase;
+    std::unordered_map<QString, QSqlQuery> mPrepared;
+};
+
 /// A statement as the connection sent it: its text, and its values, where a call's outputs come last as the room that
 /// the driver writes them into.
 struct Sent {
@@ -220,14 +246,7 @@ private:
                 ReadEveryValue(once);
             return;
         }
-        auto kept = mPrepared.find(sent.sql);
-        if (kept == mPrepared.end()) {
-            QSqlQuery fresh(mDatabase);
-            fresh.setForwardOnly(true);
-            Require(fresh.prepare(sent.sql), "a statement of a save could not be prepared");
-            kept = mPrepared.emplace(sent.sql, std::move(fresh)).first;
-        }
-        QSqlQuery& statement = kept->second;
+        QSqlQuery& statement = mPrepared(sent.sql, "a statement of a save could not be prepared");
         const qsizetype firstOutput = sent.values.size() - sent.outputs;
         for (qsizetype position = 0; position < sent.values.size(); ++position) {
             statement.bindValue(static_cast<int>(position), sent.values[position],
@@ -245,7 +264,7 @@ private:
     }
 
     QSqlDatabase mDatabase = OnlyConnection();
-    std::unordered_map<QString, QSqlQuery> mPrepared;
+    PreparedOnce mPrepared{mDatabase};
     int mNumber = 1'000'000; // above the numbers of the other saves
     std::vector<Sent> mSent;
     double mNo = 0;
@@ -263,7 +282,7 @@ public:
     JustReading& operator=(const JustReading&) = delete;
     ~JustReading()
     {
-        mPrepared.clear();
+        mPrepared.Clear();
         mDatabase = {};
         QSqlDatabase::removeDatabase(Name);
     }
@@ -287,14 +306,7 @@ private:
             once.setForwardOnly(true);
             Require(once.exec(sent.sql), "a query of a server's window failed when it was sent again");
         } else {
-            auto kept = mPrepared.find(sent.sql);
-            if (kept == mPrepared.end()) {
-                QSqlQuery fresh(mDatabase);
-                fresh.setForwardOnly(true);
-                Require(fresh.prepare(sent.sql), "a query of a server's window could not be prepared");
-                kept = mPrepared.emplace(sent.sql, std::move(fresh)).first;
-            }
-            statement = &kept->second;
+            statement = &mPrepared(sent.sql, "a query of a server's window could not be prepared");
             for (qsizetype position = 0; position < sent.values.size(); ++position)
                 statement->bindValue(static_cast<int>(position), sent.values[position]);
             Require(statement->exec(), "a query of a server's window failed when it was sent again");
@@ -304,7 +316,7 @@ private:
     }
 
     QSqlDatabase mDatabase;
-    std::unordered_map<QString, QSqlQuery> mPrepared;
+    PreparedOnce mPrepared{mDatabase};
 };
 
 } // namespace
